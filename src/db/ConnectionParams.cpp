@@ -1,0 +1,46 @@
+#include "ConnectionParams.h"
+
+namespace db {
+
+QString ConnectionParams::text() const {
+    QString result;
+    for (const QString& line : lines_)
+        result += line + u'\n';
+    return result;
+}
+
+void ConnectionParams::setText(const QString& text) {
+    lines_ = text.split(u'\n', Qt::SkipEmptyParts);
+    for (QString& line : lines_)
+        if (line.endsWith(u'\r')) line.chop(1);
+    lines_.removeAll(QString());
+}
+
+int ConnectionParams::indexOf(const QString& key) const {
+    for (int i = 0; i < lines_.size(); ++i) {
+        const QString& line = lines_[i];
+        const qsizetype eq = line.indexOf(u'=');
+        const QStringView lineKey = eq < 0 ? QStringView(line) : QStringView(line).left(eq);
+        if (lineKey.compare(key, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+QString ConnectionParams::value(const QString& key) const {
+    const int i = indexOf(key);
+    if (i < 0) return {};
+    const QString& line = lines_[i];
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QString() : line.mid(eq + 1);
+}
+
+void ConnectionParams::setValue(const QString& key, const QString& value) {
+    const QString line = key + u'=' + value;
+    const int i = indexOf(key);
+    if (i < 0)
+        lines_.append(line);
+    else
+        lines_[i] = line;
+}
+
+}  // namespace db

@@ -1,0 +1,377 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "Driver.h"
+#include "Error.h"
+#include "Field.h"
+#include "Session.h"
+
+namespace db {
+
+Query::Query(QString databaseName) : Query(std::move(databaseName), Session::defaultSession()) {
+}
+
+Query::Query(QString databaseName, Session& session)
+    : databaseName_(std::move(databaseName)), session_(session) {
+}
+
+Query::~Query() {
+    unprepare();
+}
+
+void Query::setDatabaseName(const QString& alias) {
+    if (alias == databaseName_) return;
+    unprepare();
+    databaseName_ = alias;
+}
+
+// ---- SQL lines ------------------------------------------------------------
+
+void Query::clearSql() {
+    sql_.clear();
+    sqlChanged();
+}
+
+void Query::addSql(const QString& line) {
+    sql_.append(line);
+    sqlChanged();
+}
+
+void Query::insertSql(int index, const QString& line) {
+    sql_.insert(qBound(0, index, int(sql_.size())), line);
+    sqlChanged();
+}
+
+void Query::deleteSql(int index) {
+    if (index < 0 || index >= sql_.size())
+        throw Error(QStringLiteral("SQL line index out of bounds (%1)").arg(index));
+    sql_.removeAt(index);
+    sqlChanged();
+}
+
+QString Query::sqlText() const {
+    return sql_.join(u'\n');
+}
+
+void Query::setSqlText(const QString& text) {
+    sql_ = text.split(u'\n');
+    for (QString& line : sql_)
+        if (line.endsWith(u'\r')) line.chop(1);
+    if (text.isEmpty()) sql_.clear();
+    sqlChanged();
+}
+
+void Query::sqlChanged() {
+    unprepare();
+    fields_.clear();
+    paramsStale_ = true;
+}
+
+// ---- parameters -----------------------------------------------------------
+
+void Query::ensureParams() const {
+    if (!paramsStale_) return;
+    params_.rebuild(parameterNames(sqlText()));
+    paramsStale_ = false;
+}
+
+Params& Query::params() {
+    ensureParams();
+    return params_;
+}
+
+const Params& Query::params() const {
+    ensureParams();
+    return params_;
+}
+
+// ---- preparing and running -----------------------------------------------
+
+Database& Query::resolveDatabase() const {
+    Database* database = session_.findDatabase(databaseName_);
+    if (!database) throw Error(QStringLiteral("Unknown database: '%1'").arg(databaseName_));
+    return *database;
+}
+
+void Query::prepare() {
+    Database& database = resolveDatabase();
+    if (statement_ && &database == database_) return;
+    unprepare();
+
+    const std::shared_ptr<Connection>& connection = database.connection();
+    statement_ = connection->acquire(sqlText());
+    connection_ = connection;
+    database_ = &database;
+    database.attach(this);
+
+    ensureParams();
+    bindMap_.assign(size_t(statement_->parameterCount()), -1);
+    for (int i = 0; i < statement_->parameterCount(); ++i)
+        bindMap_[size_t(i)] = params_.indexOf(statement_->parameterName(i));
+    buildFields();
+}
+
+void Query::unprepare() {
+    close();
+    if (!statement_) return;
+    connection_->release(std::move(statement_));
+    connection_.reset();
+    if (database_) database_->detach(this);
+    database_ = nullptr;
+    bindMap_.clear();
+}
+
+// Keeps the fields (and their display formats) when the columns are those
+// the fields were made for.
+void Query::buildFields() {
+    const int count = statement_->columnCount();
+    bool same = int(fields_.size()) == count;
+    for (int i = 0; same && i < count; ++i)
+        same = fields_[size_t(i)]->name_ == statement_->columnName(i);
+    if (same) {
+        for (int i = 0; i < count; ++i)
+            fields_[size_t(i)]->declared_ = statement_->columnType(i);
+        return;
+    }
+    fields_.clear();
+    for (int i = 0; i < count; ++i)
+        fields_.push_back(std::unique_ptr<Field>(
+            new Field(*this, i, statement_->columnName(i), statement_->columnType(i))));
+}
+
+void Query::bindParams() {
+    for (int i = 0; i < int(bindMap_.size()); ++i) {
+        const int index = bindMap_[size_t(i)];
+        if (index < 0)
+            throw Error(
+                QStringLiteral("Parameter '%1' not found").arg(statement_->parameterName(i)));
+        const Param& p = params_.at(index);
+        if (!p.isBound()) throw Error(QStringLiteral("No value for parameter '%1'").arg(p.name()));
+        statement_->bind(i, p.value(), p.dataType());
+    }
+}
+
+void Query::open() {
+    if (active_) return;
+    prepare();
+    if (statement_->columnCount() == 0)
+        throw Error(
+            QStringLiteral("The statement returns no rows; execute it instead of opening it"));
+    bindParams();
+    for (auto& f : fields_)
+        f->type_ = f->declared_;
+    active_ = true;
+    try {
+        ensureRow(0);
+    } catch (...) {
+        close();
+        throw;
+    }
+    settleTypes();
+    current_ = rowCount_ > 0 ? 0 : -1;
+    bof_ = true;
+    eof_ = rowCount_ == 0;
+    if (afterOpen_) afterOpen_(*this);
+}
+
+void Query::execute() {
+    close();
+    prepare();
+    bindParams();
+    try {
+        while (statement_->step()) {
+        }
+    } catch (...) {
+        statement_->reset();
+        throw;
+    }
+    rowsAffected_ = statement_->changes();
+    statement_->reset();
+}
+
+void Query::close() {
+    if (!active_) return;
+    active_ = false;
+    editing_ = false;
+    editRow_.clear();
+    statement_->reset();
+    std::vector<QVariant>().swap(cells_);
+    rowCount_ = 0;
+    fetchedAll_ = false;
+    current_ = -1;
+    bof_ = eof_ = true;
+}
+
+// ---- rows -------------------------------------------------------------------
+
+bool Query::fetchRow() {
+    if (fetchedAll_) return false;
+    if (!statement_->step()) {
+        fetchedAll_ = true;
+        statement_->reset();  // frees the database's read lock at once
+        return false;
+    }
+    const int width = int(fields_.size());
+    for (int c = 0; c < width; ++c) {
+        Field& f = *fields_[size_t(c)];
+        cells_.push_back(statement_->value(c, f.declared_));
+        // Columns typed by their values: a fractional value makes the column Float.
+        if (f.declared_ == DataType::Unknown && f.type_ == DataType::Integer &&
+            cells_.back().typeId() == QMetaType::Double)
+            f.type_ = DataType::Float;
+    }
+    ++rowCount_;
+    return true;
+}
+
+bool Query::ensureRow(int row) {
+    while (rowCount_ <= row)
+        if (!fetchRow()) return false;
+    return true;
+}
+
+// Columns whose type only the values tell take it from the first row.
+void Query::settleTypes() {
+    for (auto& f : fields_) {
+        if (f->declared_ != DataType::Unknown) continue;
+        const QVariant v = rowCount_ > 0 ? cells_[size_t(f->index_)] : QVariant();
+        switch (v.typeId()) {
+            case QMetaType::LongLong:
+                f->type_ = DataType::Integer;
+                break;
+            case QMetaType::Double:
+                f->type_ = DataType::Float;
+                break;
+            case QMetaType::QByteArray:
+                f->type_ = DataType::Blob;
+                break;
+            case QMetaType::QDateTime:
+                f->type_ = DataType::DateTime;
+                break;
+            default:
+                f->type_ = DataType::String;
+                break;
+        }
+    }
+}
+
+QVariant Query::cell(int column) const {
+    if (!active_ || current_ < 0) return {};
+    if (editing_) return editRow_[size_t(column)];
+    return cells_[size_t(current_) * fields_.size() + size_t(column)];
+}
+
+void Query::setCell(int column, const QVariant& value) {
+    if (!editing_) throw Error(QStringLiteral("Dataset not in edit or insert mode"));
+    editRow_[size_t(column)] = value;
+}
+
+// ---- cursor -------------------------------------------------------------
+
+void Query::first() {
+    leaveEditMode();
+    current_ = rowCount_ > 0 ? 0 : -1;
+    bof_ = true;
+    eof_ = rowCount_ == 0;
+}
+
+void Query::next() {
+    if (!active_) return;
+    leaveEditMode();
+    if (current_ >= 0 && ensureRow(current_ + 1)) {
+        ++current_;
+        bof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void Query::prior() {
+    if (!active_) return;
+    leaveEditMode();
+    if (current_ > 0) {
+        --current_;
+        eof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+void Query::last() {
+    if (!active_) return;
+    leaveEditMode();
+    while (fetchRow()) {
+    }
+    current_ = rowCount_ - 1;
+    eof_ = true;
+    bof_ = rowCount_ == 0;
+}
+
+bool Query::isEmpty() const {
+    return !active_ || rowCount_ == 0;
+}
+
+int Query::recordCount() {
+    if (!active_) return 0;
+    while (fetchRow()) {
+    }
+    return rowCount_;
+}
+
+void Query::setRecNo(int recNo) {
+    if (!active_ || rowCount_ == 0) return;
+    leaveEditMode();
+    ensureRow(recNo - 1);
+    current_ = qBound(0, recNo - 1, rowCount_ - 1);
+    bof_ = eof_ = false;
+}
+
+// ---- fields -----------------------------------------------------------------
+
+Field& Query::field(int index) {
+    if (index < 0 || index >= fieldCount())
+        throw Error(QStringLiteral("Field index out of range (%1)").arg(index));
+    return *fields_[size_t(index)];
+}
+
+Field* Query::findField(const QString& name) {
+    for (auto& f : fields_)
+        if (f->name_.compare(name, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+Field& Query::fieldByName(const QString& name) {
+    if (Field* f = findField(name)) return *f;
+    throw Error(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+// ---- cached edits -------------------------------------------------------------
+
+void Query::edit() {
+    if (editing_) return;
+    if (!active_) throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (current_ < 0) throw Error(QStringLiteral("Cannot edit an empty dataset"));
+    const auto begin = cells_.begin() + ptrdiff_t(size_t(current_) * fields_.size());
+    editRow_.assign(begin, begin + ptrdiff_t(fields_.size()));
+    editing_ = true;
+}
+
+void Query::post() {
+    if (!editing_) return;
+    std::copy(editRow_.begin(), editRow_.end(),
+              cells_.begin() + ptrdiff_t(size_t(current_) * fields_.size()));
+    editing_ = false;
+    editRow_.clear();
+}
+
+void Query::cancel() {
+    editing_ = false;
+    editRow_.clear();
+}
+
+// Moving the cursor posts a pending edit, as the original data sets do.
+void Query::leaveEditMode() {
+    post();
+}
+
+}  // namespace db

@@ -1,0 +1,80 @@
+#include "ErrorMapping.h"
+
+#include <sqlite3.h>
+
+#include <QStringList>
+
+namespace db::sqlite {
+namespace {
+
+// "a.b" -> "\"A\".\"B\"", as the host quotes an identifier in its messages.
+QString quotedIdentifier(const QString& name) {
+    QStringList parts = name.split(u'.');
+    for (QString& part : parts)
+        part = u'"' + part.toUpper() + u'"';
+    return parts.join(u'.');
+}
+
+QString afterPrefix(const QString& message, QLatin1String prefix) {
+    return message.mid(message.indexOf(prefix) + prefix.size()).trimmed();
+}
+
+}  // namespace
+
+Error mapError(const QString& message, int extendedCode) {
+    if (message.startsWith(QLatin1String("ORA-"))) return Error(message);
+    if (message.startsWith(QLatin1String("no such table")))
+        return Error(QStringLiteral("ORA-00942: table or view does not exist"));
+    if (message.startsWith(QLatin1String("no such column")))
+        return Error(QStringLiteral("ORA-00904: %1: invalid identifier")
+                         .arg(quotedIdentifier(afterPrefix(message, QLatin1String("column:")))));
+    if (message.startsWith(QLatin1String("no such function")))
+        return Error(QStringLiteral("ORA-00904: %1: invalid identifier")
+                         .arg(quotedIdentifier(afterPrefix(message, QLatin1String("function:")))));
+    if (message.startsWith(QLatin1String("ambiguous column name")))
+        return Error(QStringLiteral("ORA-00918: column ambiguously defined"));
+    if (message.contains(QLatin1String("syntax error")) ||
+        message == QLatin1String("incomplete input"))
+        return Error(QStringLiteral("ORA-00900: invalid SQL statement"));
+
+    switch (extendedCode) {
+        case SQLITE_CONSTRAINT_UNIQUE:
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+            return Error(QStringLiteral("ORA-00001: unique constraint violated"));
+        case SQLITE_CONSTRAINT_NOTNULL:
+            return Error(QStringLiteral("ORA-01400: cannot insert NULL"));
+        case SQLITE_CONSTRAINT_FOREIGNKEY:
+            return Error(
+                QStringLiteral("ORA-02291: integrity constraint violated - parent key not found"));
+        default:
+            break;
+    }
+    switch (extendedCode & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Error(
+                QStringLiteral("ORA-00054: resource busy and acquire with NOWAIT specified"));
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOTADB:
+            return Error(QStringLiteral(
+                "ORA-12154: TNS:could not resolve the connect identifier specified"));
+        case SQLITE_READONLY:
+            return Error(QStringLiteral("ORA-16000: database open for read-only access"));
+        case SQLITE_MISUSE:
+            return Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+        default:
+            break;
+    }
+    return Error(QStringLiteral("ORA-00600: internal error code, arguments: [sqlite %1], [%2]")
+                     .arg(extendedCode)
+                     .arg(message));
+}
+
+Error mapError(sqlite3* db, int resultCode) {
+    const int extended = db ? sqlite3_extended_errcode(db) : resultCode;
+    const QString message =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode));
+    return mapError(message, extended);
+}
+
+}  // namespace db::sqlite

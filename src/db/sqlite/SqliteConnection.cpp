@@ -1,0 +1,93 @@
+#include "SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+
+#include "ErrorMapping.h"
+#include "SqlTranslator.h"
+#include "SqliteStatement.h"
+
+namespace db::sqlite {
+namespace {
+
+int openFlags(SqliteConnection::OpenMode mode) {
+    switch (mode) {
+        case SqliteConnection::OpenMode::ReadOnly:
+            return SQLITE_OPEN_READONLY;
+        case SqliteConnection::OpenMode::ReadWrite:
+            return SQLITE_OPEN_READWRITE;
+        case SqliteConnection::OpenMode::ReadWriteCreate:
+            return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    }
+    return SQLITE_OPEN_READWRITE;
+}
+
+bool onlyBlanks(const char* text) {
+    for (; *text; ++text)
+        if (!std::isspace(static_cast<unsigned char>(*text)) && *text != ';') return false;
+    return true;
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const QString& path, OpenMode mode,
+                                   std::unique_ptr<SqlTranslator> translator)
+    : handle_(std::make_shared<SqliteHandle>()),
+      translator_(translator ? std::move(translator) : std::make_unique<PassThroughTranslator>()) {
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db,
+                        openFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (rc != SQLITE_OK) {
+        const Error error = mapError(db, rc);
+        sqlite3_close_v2(db);
+        throw error;
+    }
+    handle_->db = db;
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+}
+
+SqliteConnection::~SqliteConnection() {
+    close();
+}
+
+void SqliteConnection::setTranslator(std::unique_ptr<SqlTranslator> translator) {
+    translator_ = std::move(translator);
+}
+
+void SqliteConnection::executeNative(const QString& sql) {
+    if (!handle_->open()) throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    char* message = nullptr;
+    const int rc = sqlite3_exec(handle_->db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return;
+    const QString text = QString::fromUtf8(message);
+    sqlite3_free(message);
+    throw mapError(text, sqlite3_extended_errcode(handle_->db));
+}
+
+std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
+    const QByteArray native = translator_->translate(sql).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v3(handle_->db, native.constData(), int(native.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &statement, &tail);
+    if (rc != SQLITE_OK) throw mapError(handle_->db, rc);
+    if (!statement) throw Error(QStringLiteral("ORA-00900: invalid SQL statement"));
+    if (tail && !onlyBlanks(tail)) {
+        sqlite3_finalize(statement);
+        throw Error(QStringLiteral("ORA-00933: SQL command not properly ended"));
+    }
+    return std::make_unique<SqliteStatement>(handle_, statement, sql);
+}
+
+// Statements still held elsewhere keep the SQLite connection alive as a
+// zombie until they are finalized; the shared handle tells them it is closed.
+void SqliteConnection::closeConnection() {
+    sqlite3* db = handle_->db;
+    handle_->db = nullptr;
+    sqlite3_close_v2(db);
+}
+
+}  // namespace db::sqlite

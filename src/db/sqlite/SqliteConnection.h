@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "SqlTranslator.h"
+#include "db/Driver.h"
+
+struct sqlite3;
+
+namespace db::sqlite {
+
+// What a connection and the statements prepared on it share: the SQLite
+// handle and whether it is still open (a statement may outlive the close).
+struct SqliteHandle {
+    sqlite3* db = nullptr;
+    bool open() const { return db != nullptr; }
+};
+
+// A connection to one SQLite database file.
+class SqliteConnection final : public Connection {
+public:
+    enum class OpenMode { ReadWrite, ReadWriteCreate, ReadOnly };
+
+    // Opens the file; throws db::Error (host wording) when it cannot.
+    SqliteConnection(const QString& path, OpenMode mode,
+                     std::unique_ptr<SqlTranslator> translator = nullptr);
+    ~SqliteConnection() override;
+
+    sqlite3* handle() const { return handle_->db; }
+    QString userName() const override { return userName_; }
+    void setUserName(const QString& name) { userName_ = name; }
+
+    SqlTranslator& translator() { return *translator_; }
+    void setTranslator(std::unique_ptr<SqlTranslator> translator);
+
+    // Runs statements of SQLite's own dialect (schema set-up, pragmas).
+    void executeNative(const QString& sql);
+
+protected:
+    std::unique_ptr<Statement> prepare(const QString& sql) override;
+    void closeConnection() override;
+
+private:
+    std::shared_ptr<SqliteHandle> handle_;
+    std::unique_ptr<SqlTranslator> translator_;
+    QString userName_;
+};
+
+}  // namespace db::sqlite

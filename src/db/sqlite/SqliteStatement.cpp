@@ -1,0 +1,157 @@
+#include "SqliteStatement.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <cmath>
+#include <cstring>
+
+#include "ErrorMapping.h"
+#include "SqliteConnection.h"
+#include "db/DateTimeText.h"
+#include "db/Error.h"
+
+namespace db::sqlite {
+namespace {
+
+QString notConnected() {
+    return QStringLiteral("ORA-03114: not connected to ORACLE");
+}
+
+bool containsWord(const QByteArray& text, const char* word) {
+    return text.contains(word);
+}
+
+// "NUMBER(10)", "NUMBER(10,0)" and "DECIMAL(5)" hold whole numbers.
+bool hasZeroScale(const QByteArray& declared) {
+    const qsizetype open = declared.indexOf('(');
+    if (open < 0) return false;
+    const qsizetype comma = declared.indexOf(',', open);
+    if (comma < 0) return true;
+    const QByteArray scale =
+        declared.mid(comma + 1, declared.indexOf(')', comma) - comma - 1).trimmed();
+    return scale == "0";
+}
+
+}  // namespace
+
+DataType typeFromDeclaration(const char* declared) {
+    if (!declared || !*declared) return DataType::Unknown;
+    const QByteArray type = QByteArray(declared).toUpper();
+    if (containsWord(type, "INT")) return DataType::Integer;
+    if (containsWord(type, "DATE") || containsWord(type, "TIMESTAMP")) return DataType::DateTime;
+    if (containsWord(type, "CHAR") || containsWord(type, "TEXT") || containsWord(type, "CLOB"))
+        return DataType::String;
+    if (containsWord(type, "BLOB") || containsWord(type, "RAW")) return DataType::Blob;
+    if (containsWord(type, "NUMBER") || containsWord(type, "DECIMAL") ||
+        containsWord(type, "NUMERIC"))
+        return hasZeroScale(type) ? DataType::Integer : DataType::Float;
+    if (containsWord(type, "REAL") || containsWord(type, "FLOA") || containsWord(type, "DOUB"))
+        return DataType::Float;
+    return DataType::Unknown;
+}
+
+SqliteStatement::SqliteStatement(std::shared_ptr<SqliteHandle> handle, sqlite3_stmt* statement,
+                                 QString sql)
+    : handle_(std::move(handle)), statement_(statement), sql_(std::move(sql)) {
+    const int parameters = sqlite3_bind_parameter_count(statement_);
+    for (int i = 1; i <= parameters; ++i) {
+        const char* name = sqlite3_bind_parameter_name(statement_, i);
+        parameterNames_.append(name ? QString::fromUtf8(name + 1) : QString());
+    }
+    const int columns = sqlite3_column_count(statement_);
+    for (int i = 0; i < columns; ++i) {
+        columnNames_.append(QString::fromUtf8(sqlite3_column_name(statement_, i)));
+        columnTypes_.push_back(typeFromDeclaration(sqlite3_column_decltype(statement_, i)));
+    }
+}
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
+
+void SqliteStatement::check(int resultCode) const {
+    if (resultCode != SQLITE_OK) throw mapError(handle_->db, resultCode);
+}
+
+void SqliteStatement::bind(int index, const QVariant& value, DataType type) {
+    if (!handle_->open()) throw Error(notConnected());
+    const int at = index + 1;
+    if (value.isNull()) return check(sqlite3_bind_null(statement_, at));
+    switch (type) {
+        case DataType::Integer:
+            return check(sqlite3_bind_int64(statement_, at, value.toLongLong()));
+        case DataType::Float:
+            return check(sqlite3_bind_double(statement_, at, value.toDouble()));
+        case DataType::Date:
+        case DataType::DateTime: {
+            const QDateTime dt = value.typeId() == QMetaType::QDate
+                                     ? QDateTime(value.toDate(), QTime(0, 0), Qt::UTC)
+                                     : value.toDateTime();
+            const QByteArray text = toStorageText(dt).toLatin1();
+            return check(sqlite3_bind_text(statement_, at, text.constData(), int(text.size()),
+                                           SQLITE_TRANSIENT));
+        }
+        case DataType::Blob: {
+            const QByteArray bytes = value.toByteArray();
+            return check(sqlite3_bind_blob(statement_, at, bytes.constData(), int(bytes.size()),
+                                           SQLITE_TRANSIENT));
+        }
+        case DataType::String:
+        case DataType::Unknown:
+            break;
+    }
+    const QByteArray text = value.toString().toUtf8();
+    check(sqlite3_bind_text(statement_, at, text.constData(), int(text.size()), SQLITE_TRANSIENT));
+}
+
+bool SqliteStatement::step() {
+    if (!handle_->open()) throw Error(notConnected());
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw mapError(handle_->db, rc);
+}
+
+QVariant SqliteStatement::value(int column, DataType type) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER: {
+            const qlonglong v = sqlite3_column_int64(statement_, column);
+            if (type == DataType::Float) return double(v);
+            return v;
+        }
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_column_double(statement_, column);
+            // A whole value of an integral column reads as an integer; a
+            // fractional one keeps its fraction rather than lose data.
+            if (type == DataType::Integer && v == std::trunc(v) && std::fabs(v) < 9.2e18)
+                return qlonglong(v);
+            return v;
+        }
+        case SQLITE_BLOB: {
+            const char* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+            return QByteArray(data, sqlite3_column_bytes(statement_, column));
+        }
+        default:
+            break;
+    }
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    const int length = sqlite3_column_bytes(statement_, column);
+    if (type == DataType::DateTime) {
+        const QDateTime dt = fromStorageText(text, length);
+        if (dt.isValid()) return dt;
+    }
+    return QString::fromUtf8(text, length);
+}
+
+qint64 SqliteStatement::changes() const {
+    return handle_->open() ? sqlite3_changes64(handle_->db) : 0;
+}
+
+void SqliteStatement::reset() {
+    sqlite3_reset(statement_);
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "db/Driver.h"
+
+struct sqlite3_stmt;
+
+namespace db::sqlite {
+
+struct SqliteHandle;
+
+class SqliteStatement final : public Statement {
+public:
+    // Takes ownership of `statement`; `sql` is the caller's text.
+    SqliteStatement(std::shared_ptr<SqliteHandle> handle, sqlite3_stmt* statement, QString sql);
+    ~SqliteStatement() override;
+
+    const QString& sql() const override { return sql_; }
+    int parameterCount() const override { return int(parameterNames_.size()); }
+    QString parameterName(int index) const override { return parameterNames_[index]; }
+    void bind(int index, const QVariant& value, DataType type) override;
+
+    int columnCount() const override { return int(columnNames_.size()); }
+    QString columnName(int column) const override { return columnNames_[column]; }
+    DataType columnType(int column) const override { return columnTypes_[size_t(column)]; }
+
+    bool step() override;
+    QVariant value(int column, DataType type) const override;
+    qint64 changes() const override;
+    void reset() override;
+
+private:
+    void check(int resultCode) const;
+
+    std::shared_ptr<SqliteHandle> handle_;
+    sqlite3_stmt* statement_;
+    QString sql_;
+    QStringList parameterNames_;
+    QStringList columnNames_;
+    std::vector<DataType> columnTypes_;
+};
+
+// The field type for a declared column type ("NUMBER(10)" is Integer,
+// "NUMBER(15,2)" Float, "DATE" DateTime); Unknown when there is none.
+DataType typeFromDeclaration(const char* declared);
+
+}  // namespace db::sqlite
