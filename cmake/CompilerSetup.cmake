@@ -7,6 +7,9 @@ if(CCACHE_PROGRAM)
 endif()
 
 add_compile_options(-Wall -Wextra -Wpedantic)
+# Calls inside a shared library need not allow for interposition: lets the
+# compiler inline and call directly within the engine.
+add_compile_options(-fno-semantic-interposition)
 if(EIC_WERROR)
     add_compile_options(-Werror)
 endif()

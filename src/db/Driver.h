@@ -10,6 +10,7 @@
 namespace db {
 
 class ConnectionParams;
+class RowStore;
 class StatementCache;
 
 // One prepared statement of a driver. Used by one query at a time.
@@ -33,9 +34,8 @@ public:
 
     // Runs to the next row: true while a row is current, false when done.
     virtual bool step() = 0;
-    // The current row's value, converted for a field of type `type`
-    // (Unknown: taken as the database holds it).
-    virtual QVariant value(int column, DataType type) const = 0;
+    // Appends the current row, every column as the database holds it.
+    virtual void readRow(RowStore& store) const = 0;
     // Rows changed by the last completed data-changing statement.
     virtual qint64 changes() const = 0;
     // Back to the start, ready for new bindings.

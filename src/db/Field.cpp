@@ -15,7 +15,14 @@ QVariant Field::value() const {
     return query_.cell(index_);
 }
 
+// The typed readers take a fetched cell straight from the query's rows and
+// fall back to the value (an edit, or a conversion) otherwise.
+
 QString Field::asString() const {
+    if (const auto cell = query_.plainCell(index_); cell && type_ != DataType::DateTime) {
+        if (cell->kind() == RowStore::Kind::Text) return cell->text();
+        if (cell->kind() == RowStore::Kind::Null) return {};
+    }
     const QVariant v = value();
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) return floatToText(v.toDouble());
@@ -24,6 +31,18 @@ QString Field::asString() const {
 }
 
 qint64 Field::asInteger() const {
+    if (const auto cell = query_.plainCell(index_)) {
+        switch (cell->kind()) {
+            case RowStore::Kind::Null:
+                return 0;
+            case RowStore::Kind::Integer:
+                return cell->integer();
+            case RowStore::Kind::Float:
+                return qint64(cell->real());
+            default:
+                break;
+        }
+    }
     const QVariant v = value();
     if (v.isNull()) return 0;
     if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
@@ -35,6 +54,18 @@ qint64 Field::asInteger() const {
 }
 
 double Field::asFloat() const {
+    if (const auto cell = query_.plainCell(index_)) {
+        switch (cell->kind()) {
+            case RowStore::Kind::Null:
+                return 0;
+            case RowStore::Kind::Integer:
+                return double(cell->integer());
+            case RowStore::Kind::Float:
+                return cell->real();
+            default:
+                break;
+        }
+    }
     const QVariant v = value();
     if (v.isNull()) return 0;
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return v.toDouble();
@@ -46,6 +77,10 @@ double Field::asFloat() const {
 }
 
 QDateTime Field::asDateTime() const {
+    if (const auto cell = query_.plainCell(index_); cell && cell->kind() == RowStore::Kind::Text) {
+        const QDateTime stored = cell->dateTime();
+        if (stored.isValid()) return stored;
+    }
     const QVariant v = value();
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();

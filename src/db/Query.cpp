@@ -128,15 +128,17 @@ void Query::buildFields() {
     bool same = int(fields_.size()) == count;
     for (int i = 0; same && i < count; ++i)
         same = fields_[size_t(i)]->name_ == statement_->columnName(i);
-    if (same) {
+    if (!same) {
+        fields_.clear();
         for (int i = 0; i < count; ++i)
-            fields_[size_t(i)]->declared_ = statement_->columnType(i);
-        return;
+            fields_.push_back(std::unique_ptr<Field>(
+                new Field(*this, i, statement_->columnName(i), DataType::Unknown)));
     }
-    fields_.clear();
-    for (int i = 0; i < count; ++i)
-        fields_.push_back(std::unique_ptr<Field>(
-            new Field(*this, i, statement_->columnName(i), statement_->columnType(i))));
+    untypedColumns_.clear();
+    for (int i = 0; i < count; ++i) {
+        fields_[size_t(i)]->declared_ = statement_->columnType(i);
+        if (fields_[size_t(i)]->declared_ == DataType::Unknown) untypedColumns_.push_back(i);
+    }
 }
 
 void Query::bindParams() {
@@ -160,6 +162,7 @@ void Query::open() {
     bindParams();
     for (auto& f : fields_)
         f->type_ = f->declared_;
+    rows_.reset(fieldCount());
     active_ = true;
     try {
         ensureRow(0);
@@ -168,9 +171,9 @@ void Query::open() {
         throw;
     }
     settleTypes();
-    current_ = rowCount_ > 0 ? 0 : -1;
+    current_ = rowCount() > 0 ? 0 : -1;
     bof_ = true;
-    eof_ = rowCount_ == 0;
+    eof_ = rowCount() == 0;
     if (afterOpen_) afterOpen_(*this);
 }
 
@@ -195,8 +198,9 @@ void Query::close() {
     editing_ = false;
     editRow_.clear();
     statement_->reset();
-    std::vector<QVariant>().swap(cells_);
-    rowCount_ = 0;
+    rows_.reset(0);
+    fetched_ = firstStored_ = 0;
+    edited_.clear();
     fetchedAll_ = false;
     current_ = -1;
     bof_ = eof_ = true;
@@ -211,54 +215,67 @@ bool Query::fetchRow() {
         statement_->reset();  // frees the database's read lock at once
         return false;
     }
-    const int width = int(fields_.size());
-    for (int c = 0; c < width; ++c) {
+    if (uniDirectional_ && rows_.rowCount() > 0) {
+        rows_.reset(fieldCount());
+        firstStored_ = fetched_;
+    }
+    statement_->readRow(rows_);
+    ++fetched_;
+    // Columns typed by their values: a fractional value makes the column Float.
+    const int stored = rows_.rowCount() - 1;
+    for (int c : untypedColumns_) {
         Field& f = *fields_[size_t(c)];
-        cells_.push_back(statement_->value(c, f.declared_));
-        // Columns typed by their values: a fractional value makes the column Float.
-        if (f.declared_ == DataType::Unknown && f.type_ == DataType::Integer &&
-            cells_.back().typeId() == QMetaType::Double)
+        if (f.type_ == DataType::Integer && rows_.at(stored, c).kind() == RowStore::Kind::Float)
             f.type_ = DataType::Float;
     }
-    ++rowCount_;
     return true;
 }
 
 bool Query::ensureRow(int row) {
-    while (rowCount_ <= row)
+    while (rowCount() <= row)
         if (!fetchRow()) return false;
     return true;
 }
 
 // Columns whose type only the values tell take it from the first row.
 void Query::settleTypes() {
-    for (auto& f : fields_) {
-        if (f->declared_ != DataType::Unknown) continue;
-        const QVariant v = rowCount_ > 0 ? cells_[size_t(f->index_)] : QVariant();
-        switch (v.typeId()) {
-            case QMetaType::LongLong:
-                f->type_ = DataType::Integer;
+    for (int c : untypedColumns_) {
+        Field& f = *fields_[size_t(c)];
+        const RowStore::Kind kind = rowCount() > 0 ? rows_.at(0, c).kind() : RowStore::Kind::Null;
+        switch (kind) {
+            case RowStore::Kind::Integer:
+                f.type_ = DataType::Integer;
                 break;
-            case QMetaType::Double:
-                f->type_ = DataType::Float;
+            case RowStore::Kind::Float:
+                f.type_ = DataType::Float;
                 break;
-            case QMetaType::QByteArray:
-                f->type_ = DataType::Blob;
+            case RowStore::Kind::Blob:
+                f.type_ = DataType::Blob;
                 break;
-            case QMetaType::QDateTime:
-                f->type_ = DataType::DateTime;
-                break;
-            default:
-                f->type_ = DataType::String;
+            case RowStore::Kind::Text:
+            case RowStore::Kind::Null:
+                f.type_ = DataType::String;
                 break;
         }
     }
 }
 
+QVariant Query::storedCell(int row, int column) const {
+    if (!edited_.empty()) {
+        const auto found = edited_.find(size_t(row) * fields_.size() + size_t(column));
+        if (found != edited_.end()) return found->second;
+    }
+    return rows_.at(row - firstStored_, column).value(fields_[size_t(column)]->type_);
+}
+
+bool Query::isEdited(int column) const {
+    return edited_.count(size_t(current_) * fields_.size() + size_t(column)) != 0;
+}
+
 QVariant Query::cell(int column) const {
     if (!active_ || current_ < 0) return {};
     if (editing_) return editRow_[size_t(column)];
-    return cells_[size_t(current_) * fields_.size() + size_t(column)];
+    return storedCell(current_, column);
 }
 
 void Query::setCell(int column, const QVariant& value) {
@@ -269,10 +286,11 @@ void Query::setCell(int column, const QVariant& value) {
 // ---- cursor -------------------------------------------------------------
 
 void Query::first() {
+    if (current_ > 0) requireBidirectional("first");
     leaveEditMode();
-    current_ = rowCount_ > 0 ? 0 : -1;
+    current_ = rowCount() > 0 ? 0 : -1;
     bof_ = true;
-    eof_ = rowCount_ == 0;
+    eof_ = rowCount() == 0;
 }
 
 void Query::next() {
@@ -288,6 +306,7 @@ void Query::next() {
 
 void Query::prior() {
     if (!active_) return;
+    requireBidirectional("prior");
     leaveEditMode();
     if (current_ > 0) {
         --current_;
@@ -302,28 +321,42 @@ void Query::last() {
     leaveEditMode();
     while (fetchRow()) {
     }
-    current_ = rowCount_ - 1;
+    current_ = rowCount() - 1;
     eof_ = true;
-    bof_ = rowCount_ == 0;
+    bof_ = rowCount() == 0;
 }
 
 bool Query::isEmpty() const {
-    return !active_ || rowCount_ == 0;
+    return !active_ || rowCount() == 0;
 }
 
 int Query::recordCount() {
     if (!active_) return 0;
+    requireBidirectional("recordCount");
     while (fetchRow()) {
     }
-    return rowCount_;
+    return rowCount();
 }
 
 void Query::setRecNo(int recNo) {
-    if (!active_ || rowCount_ == 0) return;
+    if (!active_ || rowCount() == 0) return;
+    if (recNo - 1 < firstStored_) requireBidirectional("setRecNo");
     leaveEditMode();
     ensureRow(recNo - 1);
-    current_ = qBound(0, recNo - 1, rowCount_ - 1);
+    current_ = qBound(0, recNo - 1, rowCount() - 1);
     bof_ = eof_ = false;
+}
+
+void Query::setUniDirectional(bool on) {
+    if (on == uniDirectional_) return;
+    close();
+    uniDirectional_ = on;
+}
+
+void Query::requireBidirectional(const char* operation) const {
+    if (uniDirectional_)
+        throw Error(QStringLiteral("Operation not applicable to a unidirectional dataset: %1")
+                        .arg(QLatin1String(operation)));
 }
 
 // ---- fields -----------------------------------------------------------------
@@ -351,15 +384,16 @@ void Query::edit() {
     if (editing_) return;
     if (!active_) throw Error(QStringLiteral("Cannot perform this operation on a closed dataset"));
     if (current_ < 0) throw Error(QStringLiteral("Cannot edit an empty dataset"));
-    const auto begin = cells_.begin() + ptrdiff_t(size_t(current_) * fields_.size());
-    editRow_.assign(begin, begin + ptrdiff_t(fields_.size()));
+    editRow_.clear();
+    for (int c = 0; c < fieldCount(); ++c)
+        editRow_.push_back(storedCell(current_, c));
     editing_ = true;
 }
 
 void Query::post() {
     if (!editing_) return;
-    std::copy(editRow_.begin(), editRow_.end(),
-              cells_.begin() + ptrdiff_t(size_t(current_) * fields_.size()));
+    for (size_t c = 0; c < editRow_.size(); ++c)
+        edited_[size_t(current_) * fields_.size() + c] = editRow_[c];
     editing_ = false;
     editRow_.clear();
 }

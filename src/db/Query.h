@@ -5,9 +5,12 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "Params.h"
+#include "RowStore.h"
 
 namespace db {
 
@@ -57,6 +60,11 @@ public:
     qint64 rowsAffected() const { return rowsAffected_; }
     void setAfterOpen(std::function<void(Query&)> handler) { afterOpen_ = std::move(handler); }
 
+    // A unidirectional query keeps only the current row: for reading a large
+    // result once, front to back. Moving back and counting are then errors.
+    bool uniDirectional() const { return uniDirectional_; }
+    void setUniDirectional(bool on);
+
     // Cursor. Rows are read from the database as the cursor reaches them.
     void first();
     void next();
@@ -90,6 +98,16 @@ private:
     friend class Field;
     QVariant cell(int column) const;
     void setCell(int column, const QVariant& value);
+    QVariant storedCell(int row, int column) const;
+    // The current row's cell as fetched, when no edit lies over it.
+    std::optional<RowStore::CellView> plainCell(int column) const {
+        if (!active_ || current_ < 0 || editing_) return std::nullopt;
+        if (!edited_.empty() && isEdited(column)) return std::nullopt;
+        return rows_.at(current_ - firstStored_, column);
+    }
+    bool isEdited(int column) const;
+    int rowCount() const { return fetched_; }
+    void requireBidirectional(const char* operation) const;
 
     void sqlChanged();
     void ensureParams() const;
@@ -114,15 +132,19 @@ private:
     std::vector<int> bindMap_;  // statement parameter -> index in params_
 
     std::vector<std::unique_ptr<Field>> fields_;
-    std::vector<QVariant> cells_;  // fetched rows, row-major
-    int rowCount_ = 0;
+    std::vector<int> untypedColumns_;  // columns whose values tell their type
+    RowStore rows_;
+    int fetched_ = 0;      // rows read from the statement so far
+    int firstStored_ = 0;  // the row that rows_ holds first
+    bool uniDirectional_ = false;
+    std::unordered_map<size_t, QVariant> edited_;  // posted edits by cell index
     bool fetchedAll_ = false;
     int current_ = -1;
     bool active_ = false;
     bool bof_ = true;
     bool eof_ = true;
     bool editing_ = false;
-    std::vector<QVariant> editRow_;
+    std::vector<QVariant> editRow_;  // the row being edited
     qint64 rowsAffected_ = 0;
     std::function<void(Query&)> afterOpen_;
 };

@@ -251,6 +251,24 @@ TEST_F(QueryTest, RecordCountBeforeWalkingReadsEveryRow) {
     EXPECT_EQ(column(QStringLiteral("SEQ")), (QStringList{"1", "2", "3"}));
 }
 
+TEST_F(QueryTest, AUnidirectionalQueryReadsFrontToBackOnly) {
+    q.setUniDirectional(true);
+    q.setSqlText(QStringLiteral("SELECT SEQ, NUMERO FROM NOTA ORDER BY SEQ"));
+    q.open();
+    EXPECT_EQ(column(QStringLiteral("NUMERO")), (QStringList{"A-1", "B-2", "ção"}));
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.field(0).asInteger(), 3);  // the last row stays current
+    EXPECT_TRUE(errorOf([&] { q.prior(); }).contains(u"unidirectional"));
+    EXPECT_TRUE(errorOf([&] { q.first(); }).contains(u"unidirectional"));
+    EXPECT_TRUE(errorOf([&] { q.recordCount(); }).contains(u"unidirectional"));
+
+    q.close();
+    q.open();
+    q.last();
+    EXPECT_EQ(q.recNo(), 3);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("NUMERO")).asString(), QStringLiteral("ção"));
+}
+
 TEST_F(QueryTest, CachedEditsStayInTheQueryAndAreDroppedOnClose) {
     q.setSqlText(QStringLiteral("SELECT SEQ, NUMERO FROM NOTA ORDER BY SEQ"));
     q.open();

@@ -3,13 +3,12 @@
 #include <sqlite3.h>
 
 #include <QDateTime>
-#include <cmath>
-#include <cstring>
 
 #include "ErrorMapping.h"
 #include "SqliteConnection.h"
 #include "db/DateTimeText.h"
 #include "db/Error.h"
+#include "db/RowStore.h"
 
 namespace db::sqlite {
 namespace {
@@ -113,37 +112,38 @@ bool SqliteStatement::step() {
     throw mapError(handle_->db, rc);
 }
 
-QVariant SqliteStatement::value(int column, DataType type) const {
-    switch (sqlite3_column_type(statement_, column)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER: {
-            const qlonglong v = sqlite3_column_int64(statement_, column);
-            if (type == DataType::Float) return double(v);
-            return v;
+// Reads each column through its value object: one lookup per column instead
+// of one per call (the connection runs without a mutex, so the column's
+// value may be read directly).
+void SqliteStatement::readRow(RowStore& store) const {
+    const int columns = int(columnNames_.size());
+    cells_.resize(size_t(columns));
+    for (int c = 0; c < columns; ++c) {
+        RowStore::CellRef& cell = cells_[size_t(c)];
+        sqlite3_value* v = sqlite3_column_value(statement_, c);
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_NULL: cell.kind = RowStore::Kind::Null; break;
+            case SQLITE_INTEGER:
+                cell.kind = RowStore::Kind::Integer;
+                cell.integer = sqlite3_value_int64(v);
+                break;
+            case SQLITE_FLOAT:
+                cell.kind = RowStore::Kind::Float;
+                cell.real = sqlite3_value_double(v);
+                break;
+            case SQLITE_BLOB:
+                cell.kind = RowStore::Kind::Blob;
+                cell.bytes = sqlite3_value_blob(v);
+                cell.length = sqlite3_value_bytes(v);
+                break;
+            default:
+                cell.kind = RowStore::Kind::Text;
+                cell.bytes = sqlite3_value_text(v);
+                cell.length = sqlite3_value_bytes(v);
+                break;
         }
-        case SQLITE_FLOAT: {
-            const double v = sqlite3_column_double(statement_, column);
-            // A whole value of an integral column reads as an integer; a
-            // fractional one keeps its fraction rather than lose data.
-            if (type == DataType::Integer && v == std::trunc(v) && std::fabs(v) < 9.2e18)
-                return qlonglong(v);
-            return v;
-        }
-        case SQLITE_BLOB: {
-            const char* data = static_cast<const char*>(sqlite3_column_blob(statement_, column));
-            return QByteArray(data, sqlite3_column_bytes(statement_, column));
-        }
-        default:
-            break;
     }
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    const int length = sqlite3_column_bytes(statement_, column);
-    if (type == DataType::DateTime) {
-        const QDateTime dt = fromStorageText(text, length);
-        if (dt.isValid()) return dt;
-    }
-    return QString::fromUtf8(text, length);
+    store.appendRow(cells_.data());
 }
 
 qint64 SqliteStatement::changes() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/Driver.h"
+#include "db/RowStore.h"
 
 struct sqlite3_stmt;
 
@@ -28,7 +29,7 @@ public:
     DataType columnType(int column) const override { return columnTypes_[size_t(column)]; }
 
     bool step() override;
-    QVariant value(int column, DataType type) const override;
+    void readRow(RowStore& store) const override;
     qint64 changes() const override;
     void reset() override;
 
@@ -41,6 +42,7 @@ private:
     QStringList parameterNames_;
     QStringList columnNames_;
     std::vector<DataType> columnTypes_;
+    mutable std::vector<RowStore::CellRef> cells_;  // the row being read
 };
 
 // The field type for a declared column type ("NUMBER(10)" is Integer,
