@@ -245,7 +245,14 @@ TEST_F(QueryTest, CursorWalksBothWaysAndCounts) {
 
 TEST_F(QueryTest, RecordCountBeforeWalkingReadsEveryRow) {
     q.setSqlText(QStringLiteral("SELECT SEQ FROM NOTA ORDER BY SEQ"));
+    int opened = 0;
+    q.setAfterOpen([&](db::Query& sender) {
+        ++opened;
+        EXPECT_EQ(sender.field(0).asInteger(), 1);  // positioned on the first row
+    });
     q.open();
+    q.open();  // already open: nothing happens
+    EXPECT_EQ(opened, 1);
     EXPECT_EQ(q.recordCount(), 3);
     EXPECT_EQ(q.recNo(), 1);
     EXPECT_EQ(column(QStringLiteral("SEQ")), (QStringList{"1", "2", "3"}));
