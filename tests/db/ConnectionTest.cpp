@@ -1,6 +1,7 @@
 // Sessions, handles and the database component.
 #include <gtest/gtest.h>
 
+#include "ErrorOf.h"
 #include "QtPrinters.h"
 #include "ScratchDatabase.h"
 #include "db/Database.h"
@@ -14,16 +15,6 @@ namespace {
 const QString schema = QStringLiteral(
     "CREATE TABLE T (ID NUMBER(10), NAME VARCHAR2(20));"
     "INSERT INTO T VALUES (1, 'um'), (2, 'dois');");
-
-template <typename F>
-QString errorOf(F&& f) {
-    try {
-        f();
-    } catch (const db::Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 struct DatabaseTest : ::testing::Test {
     ScratchDatabase scratch{schema};

@@ -1,6 +1,7 @@
 // The query component: SQL lines, parameters, values, cursor, cached edits.
 #include <gtest/gtest.h>
 
+#include "ErrorOf.h"
 #include "QtPrinters.h"
 #include "ScratchDatabase.h"
 #include "db/Database.h"
@@ -17,16 +18,6 @@ const QString schema = QStringLiteral(
     "INSERT INTO NOTA VALUES (1, 'A-1', 10.5, 3, '2026-01-31 00:00:00', x'0102');"
     "INSERT INTO NOTA VALUES (2, 'B-2', -2, 2.25, '2026-02-01 13:45:10', NULL);"
     "INSERT INTO NOTA VALUES (3, 'ção', 0, NULL, NULL, NULL);");
-
-template <typename F>
-QString errorOf(F&& f) {
-    try {
-        f();
-    } catch (const db::Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 struct QueryTest : ::testing::Test {
     ScratchDatabase scratch{schema};
