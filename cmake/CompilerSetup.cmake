@@ -21,6 +21,11 @@ add_compile_definitions(
     QT_USE_QSTRINGBUILDER
 )
 
+if(EIC_FUZZ)
+    # Coverage for libFuzzer in every library the targets link.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(EIC_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

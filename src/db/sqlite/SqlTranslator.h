@@ -1,8 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "db/DataType.h"
 
 namespace db::sqlite {
+
+// What a statement becomes for SQLite: one statement, or the statements of a
+// block run in order as one unit, with the types of the result's columns
+// where the source statement tells them (Unknown: the declared type or the
+// values tell).
+struct Translation {
+    std::vector<QString> statements;
+    std::vector<DataType> columnTypes;
+    bool block = false;
+};
 
 // The translation stage in front of SQLite: turns a statement written in the
 // callers' dialect into SQLite's. Runs once per distinct text of a
@@ -10,13 +23,15 @@ namespace db::sqlite {
 class SqlTranslator {
 public:
     virtual ~SqlTranslator() = default;
-    virtual QString translate(const QString& sql) = 0;
+    virtual Translation translate(const QString& sql) = 0;
+    // Whether an empty text bound to a parameter stands for NULL.
+    virtual bool emptyStringIsNull() const { return false; }
 };
 
 // Hands statements to SQLite as written.
 class PassThroughTranslator final : public SqlTranslator {
 public:
-    QString translate(const QString& sql) override { return sql; }
+    Translation translate(const QString& sql) override { return {{sql}, {}, false}; }
 };
 
 }  // namespace db::sqlite

@@ -6,6 +6,7 @@
 
 #include "ErrorMapping.h"
 #include "SqlTranslator.h"
+#include "SqliteBlockStatement.h"
 #include "SqliteStatement.h"
 
 namespace db::sqlite {
@@ -68,10 +69,25 @@ void SqliteConnection::executeNative(const QString& sql) {
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
-    const QByteArray native = translator_->translate(sql).toUtf8();
+    const Translation translation = translator_->translate(sql);
+    const bool emptyIsNull = translator_->emptyStringIsNull();
+    if (translation.statements.size() == 1 && !translation.block)
+        return prepareOne(translation.statements.front(), sql, translation.columnTypes,
+                          emptyIsNull);
+    std::vector<std::unique_ptr<SqliteStatement>> parts;
+    for (const QString& part : translation.statements)
+        parts.push_back(prepareOne(part, sql, {}, emptyIsNull));
+    return std::make_unique<SqliteBlockStatement>(handle_, std::move(parts), sql);
+}
+
+std::unique_ptr<SqliteStatement> SqliteConnection::prepareOne(const QString& native,
+                                                              const QString& sql,
+                                                              const std::vector<DataType>& types,
+                                                              bool emptyStringIsNull) {
+    const QByteArray text = native.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v3(handle_->db, native.constData(), int(native.size()),
+    const int rc = sqlite3_prepare_v3(handle_->db, text.constData(), int(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &statement, &tail);
     if (rc != SQLITE_OK) throw mapError(handle_->db, rc);
     if (!statement) throw Error(QStringLiteral("ORA-00900: invalid SQL statement"));
@@ -79,7 +95,7 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
         sqlite3_finalize(statement);
         throw Error(QStringLiteral("ORA-00933: SQL command not properly ended"));
     }
-    return std::make_unique<SqliteStatement>(handle_, statement, sql);
+    return std::make_unique<SqliteStatement>(handle_, statement, sql, types, emptyStringIsNull);
 }
 
 // Statements still held elsewhere keep the SQLite connection alive as a

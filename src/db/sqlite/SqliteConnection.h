@@ -3,10 +3,16 @@
 #include <QString>
 #include <memory>
 
+#include "HostFunctions.h"
+#include "Routines.h"
 #include "SqlTranslator.h"
 #include "db/Driver.h"
 
 struct sqlite3;
+
+namespace db::sqlite {
+class SqliteStatement;
+}
 
 namespace db::sqlite {
 
@@ -37,11 +43,22 @@ public:
     // Runs statements of SQLite's own dialect (schema set-up, pragmas).
     void executeNative(const QString& sql);
 
+    // Server routines offered to statements in the host's dialect.
+    RoutineRegistry& routines() { return routines_; }
+    // What the host functions read: the session's user, the server clock's offset.
+    HostFunctionSettings& hostSettings() { return hostSettings_; }
+
 protected:
     std::unique_ptr<Statement> prepare(const QString& sql) override;
     void closeConnection() override;
 
 private:
+    std::unique_ptr<SqliteStatement> prepareOne(const QString& native, const QString& sql,
+                                                const std::vector<DataType>& types,
+                                                bool emptyStringIsNull);
+
+    RoutineRegistry routines_;
+    HostFunctionSettings hostSettings_;
     std::shared_ptr<SqliteHandle> handle_;
     std::unique_ptr<SqlTranslator> translator_;
     QString userName_;

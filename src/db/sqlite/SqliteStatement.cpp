@@ -9,6 +9,7 @@
 #include "db/DateTimeText.h"
 #include "db/Error.h"
 #include "db/RowStore.h"
+#include "dialect/DeclaredType.h"
 
 namespace db::sqlite {
 namespace {
@@ -17,42 +18,15 @@ QString notConnected() {
     return QStringLiteral("ORA-03114: not connected to ORACLE");
 }
 
-bool containsWord(const QByteArray& text, const char* word) {
-    return text.contains(word);
-}
-
-// "NUMBER(10)", "NUMBER(10,0)" and "DECIMAL(5)" hold whole numbers.
-bool hasZeroScale(const QByteArray& declared) {
-    const qsizetype open = declared.indexOf('(');
-    if (open < 0) return false;
-    const qsizetype comma = declared.indexOf(',', open);
-    if (comma < 0) return true;
-    const QByteArray scale =
-        declared.mid(comma + 1, declared.indexOf(')', comma) - comma - 1).trimmed();
-    return scale == "0";
-}
-
 }  // namespace
 
-DataType typeFromDeclaration(const char* declared) {
-    if (!declared || !*declared) return DataType::Unknown;
-    const QByteArray type = QByteArray(declared).toUpper();
-    if (containsWord(type, "INT")) return DataType::Integer;
-    if (containsWord(type, "DATE") || containsWord(type, "TIMESTAMP")) return DataType::DateTime;
-    if (containsWord(type, "CHAR") || containsWord(type, "TEXT") || containsWord(type, "CLOB"))
-        return DataType::String;
-    if (containsWord(type, "BLOB") || containsWord(type, "RAW")) return DataType::Blob;
-    if (containsWord(type, "NUMBER") || containsWord(type, "DECIMAL") ||
-        containsWord(type, "NUMERIC"))
-        return hasZeroScale(type) ? DataType::Integer : DataType::Float;
-    if (containsWord(type, "REAL") || containsWord(type, "FLOA") || containsWord(type, "DOUB"))
-        return DataType::Float;
-    return DataType::Unknown;
-}
-
 SqliteStatement::SqliteStatement(std::shared_ptr<SqliteHandle> handle, sqlite3_stmt* statement,
-                                 QString sql)
-    : handle_(std::move(handle)), statement_(statement), sql_(std::move(sql)) {
+                                 QString sql, const std::vector<DataType>& knownTypes,
+                                 bool emptyStringIsNull)
+    : handle_(std::move(handle)),
+      statement_(statement),
+      sql_(std::move(sql)),
+      emptyStringIsNull_(emptyStringIsNull) {
     const int parameters = sqlite3_bind_parameter_count(statement_);
     for (int i = 1; i <= parameters; ++i) {
         const char* name = sqlite3_bind_parameter_name(statement_, i);
@@ -61,7 +35,11 @@ SqliteStatement::SqliteStatement(std::shared_ptr<SqliteHandle> handle, sqlite3_s
     const int columns = sqlite3_column_count(statement_);
     for (int i = 0; i < columns; ++i) {
         columnNames_.append(QString::fromUtf8(sqlite3_column_name(statement_, i)));
-        columnTypes_.push_back(typeFromDeclaration(sqlite3_column_decltype(statement_, i)));
+        const DataType known =
+            size_t(i) < knownTypes.size() ? knownTypes[size_t(i)] : DataType::Unknown;
+        columnTypes_.push_back(known != DataType::Unknown
+                                   ? known
+                                   : typeFromDeclaration(sqlite3_column_decltype(statement_, i)));
     }
 }
 
@@ -101,6 +79,7 @@ void SqliteStatement::bind(int index, const QVariant& value, DataType type) {
             break;
     }
     const QByteArray text = value.toString().toUtf8();
+    if (text.isEmpty() && emptyStringIsNull_) return check(sqlite3_bind_null(statement_, at));
     check(sqlite3_bind_text(statement_, at, text.constData(), int(text.size()), SQLITE_TRANSIENT));
 }
 
@@ -122,7 +101,9 @@ void SqliteStatement::readRow(RowStore& store) const {
         RowStore::CellRef& cell = cells_[size_t(c)];
         sqlite3_value* v = sqlite3_column_value(statement_, c);
         switch (sqlite3_value_type(v)) {
-            case SQLITE_NULL: cell.kind = RowStore::Kind::Null; break;
+            case SQLITE_NULL:
+                cell.kind = RowStore::Kind::Null;
+                break;
             case SQLITE_INTEGER:
                 cell.kind = RowStore::Kind::Integer;
                 cell.integer = sqlite3_value_int64(v);

@@ -15,8 +15,11 @@ struct SqliteHandle;
 
 class SqliteStatement final : public Statement {
 public:
-    // Takes ownership of `statement`; `sql` is the caller's text.
-    SqliteStatement(std::shared_ptr<SqliteHandle> handle, sqlite3_stmt* statement, QString sql);
+    // Takes ownership of `statement`; `sql` is the caller's text. Known
+    // column types override the declared ones; an empty text bound to a
+    // parameter binds NULL when `emptyStringIsNull`.
+    SqliteStatement(std::shared_ptr<SqliteHandle> handle, sqlite3_stmt* statement, QString sql,
+                    const std::vector<DataType>& knownTypes = {}, bool emptyStringIsNull = false);
     ~SqliteStatement() override;
 
     const QString& sql() const override { return sql_; }
@@ -42,11 +45,8 @@ private:
     QStringList parameterNames_;
     QStringList columnNames_;
     std::vector<DataType> columnTypes_;
+    bool emptyStringIsNull_;
     mutable std::vector<RowStore::CellRef> cells_;  // the row being read
 };
-
-// The field type for a declared column type ("NUMBER(10)" is Integer,
-// "NUMBER(15,2)" Float, "DATE" DateTime); Unknown when there is none.
-DataType typeFromDeclaration(const char* declared);
 
 }  // namespace db::sqlite

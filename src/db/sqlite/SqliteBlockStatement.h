@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "SqliteStatement.h"
+
+namespace db::sqlite {
+
+// The statements of a block, run in order as one unit: a failure undoes what
+// the block's earlier statements changed. A parameter name is one parameter
+// for every statement that uses it. Yields no rows.
+class SqliteBlockStatement final : public Statement {
+public:
+    SqliteBlockStatement(std::shared_ptr<SqliteHandle> handle,
+                         std::vector<std::unique_ptr<SqliteStatement>> statements, QString sql);
+
+    const QString& sql() const override { return sql_; }
+    int parameterCount() const override { return int(parameterNames_.size()); }
+    QString parameterName(int index) const override { return parameterNames_[index]; }
+    void bind(int index, const QVariant& value, DataType type) override;
+
+    int columnCount() const override { return 0; }
+    QString columnName(int) const override { return {}; }
+    DataType columnType(int) const override { return DataType::Unknown; }
+
+    bool step() override;
+    void readRow(RowStore&) const override {}
+    qint64 changes() const override { return changes_; }
+    void reset() override;
+
+private:
+    void run();
+
+    std::shared_ptr<SqliteHandle> handle_;
+    std::vector<std::unique_ptr<SqliteStatement>> statements_;
+    QString sql_;
+    QStringList parameterNames_;
+    qint64 changes_ = 0;
+};
+
+}  // namespace db::sqlite

@@ -1,0 +1,156 @@
+// The host's text functions. Positions and lengths count characters (code
+// points), as the host counts them in a Unicode database.
+#include <string>
+
+#include "HostFunctionTable.h"
+#include "db/Error.h"
+
+namespace db::sqlite {
+namespace {
+
+// Far beyond the host's longest text; keeps a huge pad width from
+// exhausting memory.
+constexpr qint64 longestText = 32767;
+
+std::u32string characters(const QString& text) {
+    return text.toStdU32String();
+}
+
+QString fromCharacters(const std::u32string& text) {
+    return QString::fromStdU32String(text);
+}
+
+// The host's ||: NULL adds nothing.
+void concat(HostCall& call) {
+    QString text;
+    for (int i = 0; i < call.count(); ++i)
+        text += call.text(i);
+    call.setText(text);
+}
+
+void substr(HostCall& call) {
+    if (call.anyNull()) return call.setNull();
+    const std::u32string text = characters(call.text(0));
+    const qint64 length = qint64(text.size());
+    qint64 start = call.whole(1);
+    if (start == 0) start = 1;
+    if (start < 0) start += length + 1;
+    if (start < 1 || start > length) return call.setNull();
+    const qint64 count = call.count() > 2 ? call.whole(2) : length;
+    if (count < 1) return call.setNull();
+    call.setText(fromCharacters(text.substr(size_t(start - 1), size_t(count))));
+}
+
+void upper(HostCall& call) {
+    call.setText(call.text(0).toUpper());
+}
+
+void lower(HostCall& call) {
+    call.setText(call.text(0).toLower());
+}
+
+void length(HostCall& call) {
+    if (call.isNull(0)) return call.setNull();
+    call.setNumber(Number::of(qint64(characters(call.text(0)).size())));
+}
+
+// Removes the characters of the set (a blank by default) from either end.
+void trimEnds(HostCall& call, bool start, bool end) {
+    if (call.anyNull()) return call.setNull();
+    const std::u32string text = characters(call.text(0));
+    const std::u32string set = call.count() > 1 ? characters(call.text(1)) : U" ";
+    const size_t first = start ? text.find_first_not_of(set) : 0;
+    const size_t last = end ? text.find_last_not_of(set) : text.size() - 1;
+    if (first == std::u32string::npos || last == std::u32string::npos) return call.setNull();
+    call.setText(fromCharacters(text.substr(first, last - first + 1)));
+}
+
+void trim(HostCall& call) {
+    trimEnds(call, true, true);
+}
+
+void ltrim(HostCall& call) {
+    trimEnds(call, true, false);
+}
+
+void rtrim(HostCall& call) {
+    trimEnds(call, false, true);
+}
+
+// The 1-based start of the occurrence-th match (matches may overlap), 0 when
+// there is none. A negative position counts from the end and searches
+// backwards for matches that begin at or before it.
+qint64 find(const std::u32string& text, const std::u32string& sought, qint64 position,
+            qint64 occurrence) {
+    const qint64 length = qint64(text.size());
+    if (position == 0 || position > length || -position > length) return 0;
+    const bool forwards = position > 0;
+    size_t at = size_t(forwards ? position - 1 : length + position);
+    for (;;) {
+        at = forwards ? text.find(sought, at) : text.rfind(sought, at);
+        if (at == std::u32string::npos) return 0;
+        if (--occurrence == 0) return qint64(at) + 1;
+        if (!forwards && at == 0) return 0;
+        at = forwards ? at + 1 : at - 1;
+    }
+}
+
+void instr(HostCall& call) {
+    if (call.anyNull()) return call.setNull();
+    const qint64 position = call.count() > 2 ? call.whole(2) : 1;
+    const qint64 occurrence = call.count() > 3 ? call.whole(3) : 1;
+    if (occurrence < 1)
+        throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
+    call.setNumber(
+        Number::of(find(characters(call.text(0)), characters(call.text(1)), position, occurrence)));
+}
+
+void replace(HostCall& call) {
+    if (call.isNull(0)) return call.setNull();
+    QString text = call.text(0);
+    if (call.isNull(1)) return call.setText(text);
+    const QString to = call.count() > 2 ? call.text(2) : QString();
+    call.setText(text.replace(call.text(1), to));
+}
+
+// Pads to `width` characters with the pad text repeated, or cuts the text
+// to that width.
+void pad(HostCall& call, bool atStart) {
+    if (call.anyNull()) return call.setNull();
+    const qint64 width = std::min(call.whole(1), longestText);
+    if (width < 1) return call.setNull();
+    const std::u32string text = characters(call.text(0));
+    if (qint64(text.size()) >= width)
+        return call.setText(fromCharacters(text.substr(0, size_t(width))));
+
+    const std::u32string fill = call.count() > 2 ? characters(call.text(2)) : U" ";
+    const size_t missing = size_t(width) - text.size();
+    std::u32string padding;
+    while (padding.size() < missing)
+        padding += fill;
+    padding.resize(missing);
+    call.setText(fromCharacters(atStart ? padding + text : text + padding));
+}
+
+void lpad(HostCall& call) {
+    pad(call, true);
+}
+
+void rpad(HostCall& call) {
+    pad(call, false);
+}
+
+constexpr HostFunction functions[] = {
+    {"ora_concat", 2, -1, concat},  {"ora_substr", 2, 3, substr}, {"ora_upper", 1, 1, upper},
+    {"ora_lower", 1, 1, lower},     {"ora_length", 1, 1, length}, {"ora_trim", 1, 1, trim},
+    {"ora_ltrim", 1, 2, ltrim},     {"ora_rtrim", 1, 2, rtrim},   {"ora_instr", 2, 4, instr},
+    {"ora_replace", 2, 3, replace}, {"ora_lpad", 2, 3, lpad},     {"ora_rpad", 2, 3, rpad},
+};
+
+}  // namespace
+
+std::span<const HostFunction> textFunctions() {
+    return functions;
+}
+
+}  // namespace db::sqlite

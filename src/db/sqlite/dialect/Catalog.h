@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+#include "db/DataType.h"
+
+struct sqlite3;
+
+namespace db::sqlite::dialect {
+
+struct ColumnInfo {
+    QString name;
+    DataType type = DataType::Unknown;
+};
+
+// A host table: SQLite keeps SCHEMA.TABLE as one table named "SCHEMA.TABLE".
+struct TableInfo {
+    QString sqliteName;
+    QString schema;  // empty for a table outside any schema
+    QString name;
+    std::vector<ColumnInfo> columns;
+
+    const ColumnInfo* column(const QString& columnName) const;
+};
+
+// The tables of a SQLite database as the host names them, read on demand
+// and read again when a name is not found (a table may have been created
+// since).
+class Catalog {
+public:
+    explicit Catalog(sqlite3* db) : db_(db) {}
+
+    // SCHEMA.TABLE, or TABLE alone: a table outside any schema, else the one
+    // table of that name in any schema. Null when there is none.
+    const TableInfo* find(const QString& schema, const QString& table);
+
+private:
+    const TableInfo* lookup(const QString& schema, const QString& table);
+    void load();
+
+    sqlite3* db_;
+    bool loaded_ = false;
+    QHash<QString, TableInfo> tables_;  // by "SCHEMA.TABLE" or "TABLE", upper case
+};
+
+}  // namespace db::sqlite::dialect

@@ -1,0 +1,41 @@
+#include "DeclaredType.h"
+
+#include <QByteArray>
+
+namespace db::sqlite {
+namespace {
+
+bool containsWord(const QByteArray& text, const char* word) {
+    return text.contains(word);
+}
+
+// "NUMBER(10)", "NUMBER(10,0)" and "DECIMAL(5)" hold whole numbers.
+bool hasZeroScale(const QByteArray& declared) {
+    const qsizetype open = declared.indexOf('(');
+    if (open < 0) return false;
+    const qsizetype comma = declared.indexOf(',', open);
+    if (comma < 0) return true;
+    const QByteArray scale =
+        declared.mid(comma + 1, declared.indexOf(')', comma) - comma - 1).trimmed();
+    return scale == "0";
+}
+
+}  // namespace
+
+DataType typeFromDeclaration(const char* declared) {
+    if (!declared || !*declared) return DataType::Unknown;
+    const QByteArray type = QByteArray(declared).toUpper();
+    if (containsWord(type, "INT")) return DataType::Integer;
+    if (containsWord(type, "DATE") || containsWord(type, "TIMESTAMP")) return DataType::DateTime;
+    if (containsWord(type, "CHAR") || containsWord(type, "TEXT") || containsWord(type, "CLOB"))
+        return DataType::String;
+    if (containsWord(type, "BLOB") || containsWord(type, "RAW")) return DataType::Blob;
+    if (containsWord(type, "NUMBER") || containsWord(type, "DECIMAL") ||
+        containsWord(type, "NUMERIC"))
+        return hasZeroScale(type) ? DataType::Integer : DataType::Float;
+    if (containsWord(type, "REAL") || containsWord(type, "FLOA") || containsWord(type, "DOUB"))
+        return DataType::Float;
+    return DataType::Unknown;
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,26 @@
+#include "OracleTranslator.h"
+
+#include "Generator.h"
+#include "Parser.h"
+
+namespace db::sqlite::dialect {
+
+namespace {
+constexpr qsizetype cacheLimit = 1024;
+}
+
+OracleTranslator::OracleTranslator(sqlite3* db, const RoutineRegistry& routines)
+    : catalog_(db), routines_(routines) {
+}
+
+Translation OracleTranslator::translate(const QString& sql) {
+    const auto cached = cache_.constFind(sql);
+    if (cached != cache_.constEnd()) return cached.value();
+    const StatementPtr statement = parseStatement(sql);
+    Translation translation = Generator(sql, catalog_, routines_).generate(*statement);
+    if (cache_.size() >= cacheLimit) cache_.clear();
+    cache_.insert(sql, translation);
+    return translation;
+}
+
+}  // namespace db::sqlite::dialect

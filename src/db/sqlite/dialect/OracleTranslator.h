@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QHash>
+#include <memory>
+
+#include "Catalog.h"
+#include "db/sqlite/Routines.h"
+#include "db/sqlite/SqlTranslator.h"
+
+struct sqlite3;
+
+namespace db::sqlite::dialect {
+
+// The translation stage for statements in the host's dialect: parses each
+// distinct text once and keeps what it became.
+class OracleTranslator final : public SqlTranslator {
+public:
+    OracleTranslator(sqlite3* db, const RoutineRegistry& routines);
+
+    Translation translate(const QString& sql) override;
+    bool emptyStringIsNull() const override { return true; }
+
+private:
+    Catalog catalog_;
+    const RoutineRegistry& routines_;
+    QHash<QString, Translation> cache_;
+};
+
+}  // namespace db::sqlite::dialect

@@ -1,0 +1,196 @@
+#include "Printer.h"
+
+#include <QStringList>
+
+namespace db::sqlite::dialect {
+namespace {
+
+QString name(const Name& n) {
+    if (!n.quoted) return n.text;
+    QString escaped = n.text;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+
+QString qualified(const QualifiedName& parts) {
+    QStringList list;
+    for (const Name& n : parts)
+        list << name(n);
+    return list.join(u'.');
+}
+
+QString select(const Select& s);
+QString expr(const Expr& e);
+
+QString list(const std::vector<ExprPtr>& items, size_t from = 0) {
+    QStringList parts;
+    for (size_t i = from; i < items.size(); ++i)
+        parts << expr(*items[i]);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString notWord(const Expr& e) {
+    return e.negated ? QStringLiteral("NOT ") : QString();
+}
+
+// Every compound expression is printed in parentheses, so that reading it
+// back needs no precedence to give the same tree.
+QString expr(const Expr& e) {
+    switch (e.kind) {
+        case Expr::Kind::Null:
+            return QStringLiteral("NULL");
+        case Expr::Kind::Number:
+            return e.text;
+        case Expr::Kind::String: {
+            QString escaped = e.text;
+            escaped.replace(u'\'', QStringLiteral("''"));
+            return u'\'' + escaped + u'\'';
+        }
+        case Expr::Kind::Parameter:
+            return u':' + e.text;
+        case Expr::Kind::Column:
+            return qualified(e.name) + (e.outerJoin ? QStringLiteral("(+)") : QString());
+        case Expr::Kind::Star:
+            return e.name.empty() ? QStringLiteral("*") : qualified(e.name) + QStringLiteral(".*");
+        case Expr::Kind::Unary:
+            return QStringLiteral("(%1 %2)").arg(e.op, expr(*e.args[0]));
+        case Expr::Kind::Binary:
+            return QStringLiteral("(%1 %2 %3)").arg(expr(*e.args[0]), e.op, expr(*e.args[1]));
+        case Expr::Kind::Call: {
+            QString args = e.star ? QStringLiteral("*") : list(e.args);
+            if (e.distinct) args = QStringLiteral("DISTINCT ") + args;
+            return qualified(e.name) + u'(' + args + u')';
+        }
+        case Expr::Kind::Case: {
+            QString sql = QStringLiteral("CASE");
+            size_t i = 0;
+            if (e.hasOperand) sql += u' ' + expr(*e.args[i++]);
+            const size_t pairsEnd = e.args.size() - (e.hasElse ? 1 : 0);
+            for (; i < pairsEnd; i += 2)
+                sql +=
+                    QStringLiteral(" WHEN %1 THEN %2").arg(expr(*e.args[i]), expr(*e.args[i + 1]));
+            if (e.hasElse) sql += QStringLiteral(" ELSE ") + expr(*e.args.back());
+            return sql + QStringLiteral(" END");
+        }
+        case Expr::Kind::Exists:
+            return QStringLiteral("EXISTS (%1)").arg(select(*e.query));
+        case Expr::Kind::InList:
+            return QStringLiteral("(%1 %2IN (%3))")
+                .arg(expr(*e.args[0]), notWord(e), list(e.args, 1));
+        case Expr::Kind::InSelect:
+            return QStringLiteral("(%1 %2IN (%3))")
+                .arg(expr(*e.args[0]), notWord(e), select(*e.query));
+        case Expr::Kind::Between:
+            return QStringLiteral("(%1 %2BETWEEN %3 AND %4)")
+                .arg(expr(*e.args[0]), notWord(e), expr(*e.args[1]), expr(*e.args[2]));
+        case Expr::Kind::Like: {
+            QString sql =
+                QStringLiteral("(%1 %2LIKE %3").arg(expr(*e.args[0]), notWord(e), expr(*e.args[1]));
+            if (e.args.size() > 2) sql += QStringLiteral(" ESCAPE ") + expr(*e.args[2]);
+            return sql + u')';
+        }
+        case Expr::Kind::IsNull:
+            return QStringLiteral("(%1 IS %2NULL)").arg(expr(*e.args[0]), notWord(e));
+        case Expr::Kind::Subquery:
+            return u'(' + select(*e.query) + u')';
+    }
+    return {};
+}
+
+QString tableRef(const TableRef& t) {
+    QString sql = t.subquery ? u'(' + select(*t.subquery) + u')' : qualified(t.table);
+    if (!t.alias.text.isEmpty()) sql += u' ' + name(t.alias);
+    return sql;
+}
+
+QString core(const SelectCore& c) {
+    QStringList items;
+    for (const SelectItem& item : c.items)
+        items << expr(*item.expr) +
+                     (item.alias.text.isEmpty() ? QString() : u' ' + name(item.alias));
+    QStringList from;
+    for (const TableRef& t : c.from)
+        from << tableRef(t);
+    QString sql = QStringLiteral("SELECT ") +
+                  (c.distinct ? QStringLiteral("DISTINCT ") : QString()) +
+                  items.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
+                  from.join(QStringLiteral(", "));
+    if (c.where) sql += QStringLiteral(" WHERE ") + expr(*c.where);
+    if (!c.groupBy.empty()) sql += QStringLiteral(" GROUP BY ") + list(c.groupBy);
+    if (c.having) sql += QStringLiteral(" HAVING ") + expr(*c.having);
+    return sql;
+}
+
+QString select(const Select& s) {
+    QString sql = core(s.cores.front());
+    for (size_t i = 1; i < s.cores.size(); ++i)
+        sql += u' ' + s.setOperators[i - 1] + u' ' + core(s.cores[i]);
+    if (s.orderBy.empty()) return sql;
+    QStringList terms;
+    for (const OrderItem& o : s.orderBy) {
+        QString term = expr(*o.expr);
+        if (o.descending) term += QStringLiteral(" DESC");
+        if (o.nulls == 1) term += QStringLiteral(" NULLS FIRST");
+        if (o.nulls == 2) term += QStringLiteral(" NULLS LAST");
+        terms << term;
+    }
+    return sql + QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+QString statement(const Statement& s) {
+    switch (s.kind) {
+        case Statement::Kind::Select:
+            return select(*s.select);
+        case Statement::Kind::Insert: {
+            QString sql = QStringLiteral("INSERT INTO ") + tableRef(s.target);
+            if (!s.columns.empty()) {
+                QStringList columns;
+                for (const Name& c : s.columns)
+                    columns << name(c);
+                sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')';
+            }
+            if (s.select) return sql + u' ' + select(*s.select);
+            return sql + QStringLiteral(" VALUES (") + list(s.values) + u')';
+        }
+        case Statement::Kind::Update: {
+            QStringList sets;
+            for (const Assignment& a : s.assignments)
+                sets << name(a.column) + QStringLiteral(" = ") + expr(*a.value);
+            QString sql = QStringLiteral("UPDATE ") + tableRef(s.target) + QStringLiteral(" SET ") +
+                          sets.join(QStringLiteral(", "));
+            if (s.where) sql += QStringLiteral(" WHERE ") + expr(*s.where);
+            return sql;
+        }
+        case Statement::Kind::Delete: {
+            QString sql = QStringLiteral("DELETE FROM ") + tableRef(s.target);
+            if (s.where) sql += QStringLiteral(" WHERE ") + expr(*s.where);
+            return sql;
+        }
+        case Statement::Kind::Block: {
+            QString sql = QStringLiteral("BEGIN ");
+            for (const StatementPtr& inner : s.body)
+                sql += statement(*inner) + QStringLiteral("; ");
+            return sql + QStringLiteral("END");
+        }
+        case Statement::Kind::Call:
+            return expr(*s.call);
+        case Statement::Kind::SetRole:
+            return QStringLiteral("SET ROLE %1 IDENTIFIED BY %2")
+                .arg(name(s.role), name({s.password, true}));
+        case Statement::Kind::Commit:
+            return QStringLiteral("COMMIT");
+        case Statement::Kind::Rollback:
+            return QStringLiteral("ROLLBACK");
+        case Statement::Kind::Null:
+            return QStringLiteral("NULL");
+    }
+    return {};
+}
+
+}  // namespace
+
+QString printStatement(const Statement& s) {
+    return statement(s);
+}
+
+}  // namespace db::sqlite::dialect

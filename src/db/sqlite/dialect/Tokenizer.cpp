@@ -1,0 +1,160 @@
+#include "Tokenizer.h"
+
+#include "DialectError.h"
+
+namespace db::sqlite::dialect {
+namespace {
+
+bool isIdentifierStart(QChar c) {
+    return c.isLetter() || c == u'_';
+}
+bool isIdentifierChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
+
+class Tokenizer {
+public:
+    explicit Tokenizer(QStringView sql) : sql_(sql) {}
+
+    std::vector<Token> run() {
+        while (skipBlanksAndComments()) {
+            tokens_.push_back(next());
+            tokens_.back().end = int(pos_);
+        }
+        tokens_.push_back({TokenKind::End, {}, int(sql_.size()), int(sql_.size())});
+        return std::move(tokens_);
+    }
+
+private:
+    QChar at(qsizetype i) const { return i < sql_.size() ? sql_[i] : QChar(); }
+
+    // True while there is a token left.
+    bool skipBlanksAndComments() {
+        for (;;) {
+            while (pos_ < sql_.size() && sql_[pos_].isSpace())
+                ++pos_;
+            if (at(pos_) == u'-' && at(pos_ + 1) == u'-') {
+                const qsizetype eol = sql_.indexOf(u'\n', pos_);
+                pos_ = eol < 0 ? sql_.size() : eol + 1;
+            } else if (at(pos_) == u'/' && at(pos_ + 1) == u'*') {
+                const qsizetype end = sql_.indexOf(u"*/", pos_ + 2);
+                if (end < 0)
+                    throw syntaxError(sql_, int(pos_), QStringLiteral("unterminated comment"));
+                pos_ = end + 2;
+            } else {
+                return pos_ < sql_.size();
+            }
+        }
+    }
+
+    Token next() {
+        const int start = int(pos_);
+        const QChar c = sql_[pos_];
+        if (isIdentifierStart(c)) return identifier(start);
+        if (c.isDigit() || (c == u'.' && at(pos_ + 1).isDigit())) return number(start);
+        if (c == u'\'') return quoted(start, u'\'', TokenKind::String);
+        if (c == u'"') return quoted(start, u'"', TokenKind::QuotedIdentifier);
+        if (c == u':' && isIdentifierChar(at(pos_ + 1))) return parameter(start);
+        if (c == u'(' && outerJoinMarkAhead())
+            return {TokenKind::OuterJoinMark, QStringLiteral("(+)"), start};
+        return symbol(start);
+    }
+
+    Token identifier(int start) {
+        while (pos_ < sql_.size() && isIdentifierChar(sql_[pos_]))
+            ++pos_;
+        return {TokenKind::Identifier, sql_.mid(start, pos_ - start).toString().toUpper(), start};
+    }
+
+    Token number(int start) {
+        while (at(pos_).isDigit())
+            ++pos_;
+        if (at(pos_) == u'.' && at(pos_ + 1) != u'.') {
+            ++pos_;
+            while (at(pos_).isDigit())
+                ++pos_;
+        }
+        if ((at(pos_) == u'e' || at(pos_) == u'E') &&
+            (at(pos_ + 1).isDigit() ||
+             ((at(pos_ + 1) == u'+' || at(pos_ + 1) == u'-') && at(pos_ + 2).isDigit()))) {
+            pos_ += 2;
+            while (at(pos_).isDigit())
+                ++pos_;
+        }
+        return {TokenKind::Number, sql_.mid(start, pos_ - start).toString(), start};
+    }
+
+    Token quoted(int start, QChar quote, TokenKind kind) {
+        QString text;
+        for (++pos_;; ++pos_) {
+            if (pos_ >= sql_.size())
+                throw syntaxError(sql_, start,
+                                  kind == TokenKind::String
+                                      ? QStringLiteral("unterminated string literal")
+                                      : QStringLiteral("unterminated quoted identifier"));
+            if (sql_[pos_] != quote) {
+                text += sql_[pos_];
+                continue;
+            }
+            if (at(pos_ + 1) == quote) {
+                text += quote;
+                ++pos_;
+                continue;
+            }
+            ++pos_;
+            break;
+        }
+        if (kind == TokenKind::QuotedIdentifier && text.isEmpty())
+            throw syntaxError(sql_, start, QStringLiteral("empty quoted identifier"));
+        return {kind, text, start};
+    }
+
+    Token parameter(int start) {
+        ++pos_;
+        while (pos_ < sql_.size() && isIdentifierChar(sql_[pos_]))
+            ++pos_;
+        return {TokenKind::Parameter, sql_.mid(start + 1, pos_ - start - 1).toString(), start};
+    }
+
+    // "(+)" with optional blanks inside: consumes it when present.
+    bool outerJoinMarkAhead() {
+        qsizetype i = pos_ + 1;
+        while (at(i).isSpace())
+            ++i;
+        if (at(i) != u'+') return false;
+        ++i;
+        while (at(i).isSpace())
+            ++i;
+        if (at(i) != u')') return false;
+        pos_ = i + 1;
+        return true;
+    }
+
+    Token symbol(int start) {
+        static const QStringView twoCharacter[] = {u"||", u"<>", u"!=", u"^=", u"<=", u">=", u":="};
+        for (QStringView s : twoCharacter) {
+            if (sql_.mid(pos_).startsWith(s)) {
+                pos_ += 2;
+                return {TokenKind::Symbol, s.toString(), start};
+            }
+        }
+        static const QStringView oneCharacter = u"(),.;+-*/=<>";
+        if (!oneCharacter.contains(sql_[pos_]))
+            throw syntaxError(sql_, start,
+                              QStringLiteral("unexpected character '%1'").arg(sql_[pos_]));
+        ++pos_;
+        return {TokenKind::Symbol, QString(sql_[start]), start};
+    }
+
+    QStringView sql_;
+    qsizetype pos_ = 0;
+    std::vector<Token> tokens_;
+};
+
+}  // namespace
+
+std::vector<Token> tokenize(QStringView sql) {
+    return Tokenizer(sql).run();
+}
+
+}  // namespace db::sqlite::dialect
