@@ -1,0 +1,137 @@
+// The host dialect's front end: errors that name the construct and where it
+// stands, and the behaviour of statements that only running them shows.
+#include <gtest/gtest.h>
+
+#include "ErrorOf.h"
+#include "QtPrinters.h"
+#include "ScratchDatabase.h"
+#include "db/Database.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/sqlite/OracleDriver.h"
+#include "db/sqlite/dialect/Parser.h"
+#include "db/sqlite/dialect/Printer.h"
+
+namespace {
+
+using db::sqlite::dialect::parseStatement;
+using db::sqlite::dialect::printStatement;
+
+TEST(DialectParserTest, ErrorsNameWhatAndWhere) {
+    struct Case {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"SELECT * FROM",
+         "ORA-00900: invalid SQL statement (expected a name, found end of statement at line 1, "
+         "column 14)"},
+        {"SELECT a\nFROM t WHERE",
+         "ORA-00900: invalid SQL statement (expected an expression, found end of statement at line "
+         "2, column 13)"},
+        {"SELECT 'abc FROM dual",
+         "ORA-00900: invalid SQL statement (unterminated string literal at line 1, column 8)"},
+        {"SELECT a FROM t WHERE a = 1 )",
+         "ORA-00900: invalid SQL statement (expected end of statement, found ')' at line 1, column "
+         "29)"},
+        {"SELECT a FROM t CONNECT BY a = 1",
+         "ORA-03001: unimplemented feature (CONNECT BY at line 1, column 17)"},
+        {"SELECT a FROM t JOIN u ON 1 = 1",
+         "ORA-03001: unimplemented feature (ANSI JOIN at line 1, column 17)"},
+        {"MERGE INTO t USING u ON (1 = 1)",
+         "ORA-03001: unimplemented feature (MERGE at line 1, column 1)"},
+        {"SELECT a FROM t FOR UPDATE",
+         "ORA-03001: unimplemented feature (FOR UPDATE at line 1, column 17)"},
+        {"SELECT a @ b FROM t",
+         "ORA-00900: invalid SQL statement (unexpected character '@' at line 1, column 10)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf([&] { parseStatement(QString::fromUtf8(c.sql)); }),
+                  QString::fromUtf8(c.message))
+            << c.sql;
+}
+
+TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
+    const char* statements[] = {
+        "select a.*, nvl(b.x, 'y') \"Nome com espaço\", -c - -d, (1 + 2) * 3 from s.t a, u b "
+        "where a.k = b.k (+) and b.z(+ ) = 5 and not exists (select 1 from v where v.k = a.k) "
+        "order by 2 desc nulls last, a.k",
+        "SELECT X FROM T WHERE Y BETWEEN :A AND :B AND Z NOT IN (1, 2) AND W LIKE '%a''b%' ESCAPE "
+        "'\\'"
+        " UNION ALL SELECT CASE WHEN 1 = 1 THEN 'x' ELSE NULL END FROM DUAL",
+        "BEGIN  KORVA_FIS.PKG.PROC;  DELETE KORVA_FIS.T WHERE A IS NOT NULL;END;",
+        "SET ROLE KORVA_USER IDENTIFIED BY Abc123",
+        "select count(*), count(distinct a), sum(b) from t group by c having count(*) > 1",
+    };
+    for (const char* sql : statements) {
+        const QString printed = printStatement(*parseStatement(QString::fromUtf8(sql)));
+        EXPECT_EQ(printStatement(*parseStatement(printed)), printed) << sql;
+    }
+}
+
+// Statements run through the ORACLE driver on a small file.
+struct DialectRunTest : ::testing::Test {
+    ScratchDatabase scratch{
+        QStringLiteral("CREATE TABLE \"S.T\" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));"
+                       "INSERT INTO \"S.T\" VALUES (1, 'um'), (2, 'dois');")};
+    db::Database database;
+    DialectRunTest() {
+        db::sqlite::registerOracleDriver();
+        database.setDatabaseName(QStringLiteral("Data_Base"));
+        database.setDriverName(QStringLiteral("ORACLE"));
+        database.setParamsText(scratch.paramsText());
+    }
+    QString scalar(const QString& sql) {
+        db::Query q(QStringLiteral("Data_Base"));
+        q.setSqlText(sql);
+        q.open();
+        return q.field(0).isNull() ? QStringLiteral("NULL") : q.field(0).asString();
+    }
+};
+
+TEST_F(DialectRunTest, ABlockThatFailsUndoesItsOwnChanges) {
+    db::Query block(QStringLiteral("Data_Base"));
+    block.setSqlText(QStringLiteral(
+        "BEGIN  DELETE S.T WHERE K = 1;  INSERT INTO S.T (K, V) VALUES (2, 'dup');END;"));
+    EXPECT_EQ(errorOf([&] { block.execute(); }),
+              QStringLiteral("ORA-00001: unique constraint violated"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from s.t")), QStringLiteral("2"));
+
+    block.setSqlText(
+        QStringLiteral("BEGIN DELETE S.T WHERE K = :K; UPDATE S.T SET V = :V WHERE K <> :K; END;"));
+    block.paramByName(QStringLiteral("k")).setInteger(1);
+    block.paramByName(QStringLiteral("v")).setString(QStringLiteral("novo"));
+    block.execute();
+    EXPECT_EQ(block.rowsAffected(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select v from s.t")), QStringLiteral("novo"));
+}
+
+TEST_F(DialectRunTest, AnEmptyTextBoundIsNull) {
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSqlText(QStringLiteral("select nvl(:p, 'nulo') r, :p || 'x' c from dual"));
+    q.paramByName(QStringLiteral("P")).setString(QString());
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), QStringLiteral("nulo"));
+    EXPECT_EQ(q.field(1).asString(), QStringLiteral("x"));
+}
+
+TEST_F(DialectRunTest, NamesComeBackAsTheHostGivesThem) {
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSqlText(QStringLiteral(
+        "select k, t.v \"Valor é\", k + 1, sysdate \"Data\" from s.t t where rownum = 1"));
+    q.open();
+    QStringList names;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        names << q.field(i).name();
+    EXPECT_EQ(names, (QStringList{"K", "Valor é", "K+1", "Data"}));
+    EXPECT_EQ(q.field(3).dataType(), db::DataType::DateTime);
+    EXPECT_EQ(q.recordCount(), 1);
+}
+
+TEST_F(DialectRunTest, SetRoleWithoutADatabaseThatKnowsRolesIsRefused) {
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSqlText(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY X"));
+    EXPECT_EQ(errorOf([&] { q.execute(); }),
+              QStringLiteral("ORA-01924: role 'KORVA_USER' not granted or does not exist"));
+}
+
+}  // namespace
