@@ -78,7 +78,7 @@ private:
     Typed comparison(const QString& op, Typed left, Typed right);
     Typed concat(const Expr& e, const Scope& scope);
     Typed call(const Expr& e, const Scope& scope);
-    Typed builtin(const QString& name, const Expr& e, const Scope& scope, bool& found);
+    Typed builtin(const QString& name, const Expr& e, const Scope& scope);
     Typed routineCall(const QualifiedName& name, const Expr* call, const Scope& scope);
     std::vector<Typed> arguments(const Expr& e, const Scope& scope);
     std::optional<Resolved> resolve(const QualifiedName& name, const Scope& scope) const;

@@ -22,6 +22,47 @@ DataType firstKnown(std::initializer_list<DataType> types) {
     return DataType::Unknown;
 }
 
+struct Simple {
+    const char16_t* name;
+    const char* function;
+    size_t least, most;
+    DataType type;
+};
+const Simple simple[] = {
+    {u"SUBSTR", "ora_substr", 2, 3, DataType::String},
+    {u"UPPER", "ora_upper", 1, 1, DataType::String},
+    {u"LOWER", "ora_lower", 1, 1, DataType::String},
+    {u"TRIM", "ora_trim", 1, 1, DataType::String},
+    {u"LTRIM", "ora_ltrim", 1, 2, DataType::String},
+    {u"RTRIM", "ora_rtrim", 1, 2, DataType::String},
+    {u"LENGTH", "ora_length", 1, 1, DataType::Integer},
+    {u"INSTR", "ora_instr", 2, 4, DataType::Integer},
+    {u"REPLACE", "ora_replace", 2, 3, DataType::String},
+    {u"LPAD", "ora_lpad", 2, 3, DataType::String},
+    {u"RPAD", "ora_rpad", 2, 3, DataType::String},
+    {u"TO_NUMBER", "ora_to_number", 1, 1, DataType::Float},
+    {u"TO_DATE", "ora_to_date", 1, 2, DataType::DateTime},
+    {u"MOD", "ora_mod", 2, 2, DataType::Float},
+    {u"SIGN", "ora_sign", 1, 1, DataType::Integer},
+    {u"ABS", "ora_abs", 1, 1, DataType::Float},
+    {u"FLOOR", "ora_floor", 1, 1, DataType::Float},
+    {u"CEIL", "ora_ceil", 1, 1, DataType::Float},
+    {u"GREATEST", "ora_greatest", 1, 255, DataType::Unknown},
+    {u"LEAST", "ora_least", 1, 255, DataType::Unknown},
+};
+
+// Built-in functions that are not in the table above.
+const QStringView special[] = {u"COUNT", u"SUM",      u"MAX",    u"MIN",     u"AVG",   u"NVL",
+                               u"NVL2",  u"COALESCE", u"DECODE", u"TO_CHAR", u"TRUNC", u"ROUND"};
+
+bool isBuiltin(const QString& name) {
+    for (QStringView n : special)
+        if (name == n) return true;
+    for (const Simple& f : simple)
+        if (name == QStringView(f.name)) return true;
+    return false;
+}
+
 Error wrongArguments() {
     return Error(QStringLiteral("ORA-00909: invalid number of arguments"));
 }
@@ -253,11 +294,8 @@ std::vector<Generator::Typed> Generator::arguments(const Expr& e, const Scope& s
 }
 
 Generator::Typed Generator::call(const Expr& e, const Scope& scope) {
-    if (e.name.size() == 1 && !e.name[0].quoted) {
-        bool found = false;
-        Typed t = builtin(e.name[0].text, e, scope, found);
-        if (found) return t;
-    }
+    if (e.name.size() == 1 && !e.name[0].quoted && isBuiltin(e.name[0].text))
+        return builtin(e.name[0].text, e, scope);
     if (e.star || e.distinct) fail(e.offset, QStringLiteral("* or DISTINCT in a routine call"));
     return routineCall(e.name, &e, scope);
 }
@@ -276,10 +314,8 @@ Generator::Typed Generator::routineCall(const QualifiedName& name, const Expr* c
     return {QStringLiteral("%1(%2)").arg(routine->sqliteFunction, joined(args)), routine->result};
 }
 
-// The host's built-in functions, by name; `found` says whether `name` is one.
-Generator::Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope,
-                                    bool& found) {
-    found = true;
+// The host's built-in functions, by name.
+Generator::Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope) {
     const size_t n = e.args.size();
     const auto need = [&](size_t least, size_t most) {
         if (n < least || n > most) throw wrongArguments();
@@ -301,10 +337,7 @@ Generator::Typed Generator::builtin(const QString& name, const Expr& e, const Sc
                     .arg(name, e.distinct ? QStringLiteral("DISTINCT ") : QString(), a.sql),
                 type};
     }
-    if (e.star || e.distinct) {
-        found = false;
-        return {};
-    }
+    if (e.star || e.distinct) fail(e.offset, QStringLiteral("* or DISTINCT in ") + name);
 
     const std::vector<Typed> args = arguments(e, scope);
     std::vector<QString> sqlArgs;
@@ -360,34 +393,6 @@ Generator::Typed Generator::builtin(const QString& name, const Expr& e, const Sc
         return host(name == u"TRUNC" ? "ora_trunc" : "ora_round", DataType::Float);
     }
 
-    struct Simple {
-        const char16_t* name;
-        const char* function;
-        size_t least, most;
-        DataType type;
-    };
-    static const Simple simple[] = {
-        {u"SUBSTR", "ora_substr", 2, 3, DataType::String},
-        {u"UPPER", "ora_upper", 1, 1, DataType::String},
-        {u"LOWER", "ora_lower", 1, 1, DataType::String},
-        {u"TRIM", "ora_trim", 1, 1, DataType::String},
-        {u"LTRIM", "ora_ltrim", 1, 2, DataType::String},
-        {u"RTRIM", "ora_rtrim", 1, 2, DataType::String},
-        {u"LENGTH", "ora_length", 1, 1, DataType::Integer},
-        {u"INSTR", "ora_instr", 2, 4, DataType::Integer},
-        {u"REPLACE", "ora_replace", 2, 3, DataType::String},
-        {u"LPAD", "ora_lpad", 2, 3, DataType::String},
-        {u"RPAD", "ora_rpad", 2, 3, DataType::String},
-        {u"TO_NUMBER", "ora_to_number", 1, 1, DataType::Float},
-        {u"TO_DATE", "ora_to_date", 1, 2, DataType::DateTime},
-        {u"MOD", "ora_mod", 2, 2, DataType::Float},
-        {u"SIGN", "ora_sign", 1, 1, DataType::Integer},
-        {u"ABS", "ora_abs", 1, 1, DataType::Float},
-        {u"FLOOR", "ora_floor", 1, 1, DataType::Float},
-        {u"CEIL", "ora_ceil", 1, 1, DataType::Float},
-        {u"GREATEST", "ora_greatest", 1, 255, DataType::Unknown},
-        {u"LEAST", "ora_least", 1, 255, DataType::Unknown},
-    };
     for (const Simple& s : simple) {
         if (name != QStringView(s.name)) continue;
         need(s.least, s.most);
@@ -396,8 +401,7 @@ Generator::Typed Generator::builtin(const QString& name, const Expr& e, const Sc
         if ((name == u"ABS") && args[0].type == DataType::Integer) type = DataType::Integer;
         return host(s.function, type);
     }
-    found = false;
-    return {};
+    fail(e.offset, name);
 }
 
 }  // namespace db::sqlite::dialect
