@@ -35,22 +35,21 @@ bool SqliteBlockStatement::step() {
     exec("SAVEPOINT block_statement");
     try {
         run();
-    } catch (...) {
+    } catch (const Error& e) {
         sqlite3_exec(handle_->db, "ROLLBACK TO block_statement", nullptr, nullptr, nullptr);
         sqlite3_exec(handle_->db, "RELEASE block_statement", nullptr, nullptr, nullptr);
         reset();
-        throw;
+        // The host names the block on the error's stack.
+        throw Error(e.message() + QStringLiteral("\nORA-06512: at line 1"));
     }
     exec("RELEASE block_statement");
     return false;
 }
 
 void SqliteBlockStatement::run() {
-    changes_ = 0;
     for (const auto& s : statements_) {
         while (s->step()) {
         }
-        changes_ += s->changes();
         s->reset();
     }
 }

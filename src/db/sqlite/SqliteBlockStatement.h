@@ -9,8 +9,9 @@
 namespace db::sqlite {
 
 // The statements of a block, run in order as one unit: a failure undoes what
-// the block's earlier statements changed. A parameter name is one parameter
-// for every statement that uses it. Yields no rows.
+// the block's earlier statements changed, and the error carries the host's
+// "ORA-06512: at line 1". A parameter name is one parameter for every
+// statement that uses it. Yields no rows.
 class SqliteBlockStatement final : public Statement {
 public:
     SqliteBlockStatement(std::shared_ptr<SqliteHandle> handle,
@@ -27,7 +28,8 @@ public:
 
     bool step() override;
     void readRow(RowStore&) const override {}
-    qint64 changes() const override { return changes_; }
+    // A block reports no rows changed, as on the host.
+    qint64 changes() const override { return 0; }
     void reset() override;
 
 private:
@@ -37,7 +39,6 @@ private:
     std::vector<std::unique_ptr<SqliteStatement>> statements_;
     QString sql_;
     QStringList parameterNames_;
-    qint64 changes_ = 0;
 };
 
 }  // namespace db::sqlite

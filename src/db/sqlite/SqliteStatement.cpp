@@ -85,9 +85,20 @@ void SqliteStatement::bind(int index, const QVariant& value, DataType type) {
 
 bool SqliteStatement::step() {
     if (!handle_->open()) throw Error(notConnected());
+    if (!stepped_) {
+        stepped_ = true;
+        changes_ = 0;
+        totalBefore_ = sqlite3_total_changes64(handle_->db);
+    }
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    // Only what this statement changed: SQLite's own count would still show
+    // the last data-changing statement's after a query.
+    if (rc == SQLITE_DONE) {
+        if (!sqlite3_stmt_readonly(statement_))
+            changes_ = sqlite3_total_changes64(handle_->db) - totalBefore_;
+        return false;
+    }
     throw mapError(handle_->db, rc);
 }
 
@@ -127,9 +138,7 @@ void SqliteStatement::readRow(RowStore& store) const {
     store.appendRow(cells_.data());
 }
 
-qint64 SqliteStatement::changes() const {
-    return handle_->open() ? sqlite3_changes64(handle_->db) : 0;
-}
+qint64 SqliteStatement::changes() const { return changes_; }
 
 void SqliteStatement::reset() {
     sqlite3_reset(statement_);

@@ -46,6 +46,9 @@ private:
     QStringList columnNames_;
     std::vector<DataType> columnTypes_;
     bool emptyStringIsNull_;
+    bool stepped_ = false;  // since the last reset
+    qint64 totalBefore_ = 0;
+    qint64 changes_ = 0;
     mutable std::vector<RowStore::CellRef> cells_;  // the row being read
 };
 

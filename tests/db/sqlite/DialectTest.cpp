@@ -93,7 +93,7 @@ TEST_F(DialectRunTest, ABlockThatFailsUndoesItsOwnChanges) {
     block.setSqlText(QStringLiteral(
         "BEGIN  DELETE S.T WHERE K = 1;  INSERT INTO S.T (K, V) VALUES (2, 'dup');END;"));
     EXPECT_EQ(errorOf([&] { block.execute(); }),
-              QStringLiteral("ORA-00001: unique constraint violated"));
+              QStringLiteral("ORA-00001: unique constraint violated\nORA-06512: at line 1"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from s.t")), QStringLiteral("2"));
 
     block.setSqlText(
@@ -101,7 +101,7 @@ TEST_F(DialectRunTest, ABlockThatFailsUndoesItsOwnChanges) {
     block.paramByName(QStringLiteral("k")).setInteger(1);
     block.paramByName(QStringLiteral("v")).setString(QStringLiteral("novo"));
     block.execute();
-    EXPECT_EQ(block.rowsAffected(), 2);
+    EXPECT_EQ(block.rowsAffected(), 0);  // as the host counts a block
     EXPECT_EQ(scalar(QStringLiteral("select v from s.t")), QStringLiteral("novo"));
 }
 

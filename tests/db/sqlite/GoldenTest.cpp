@@ -217,7 +217,7 @@ TEST_F(GoldenTest, EveryCaseGivesTheHostsAnswer) {
                     break;
             }
         } catch (const db::Error& e) {
-            actual = QStringList{e.message()};
+            actual = e.message().split(u'\n');
         }
         QStringList expected = c.lines;
         if (c.expect == GoldenCase::Expect::RowsAnyOrder && actual.size() > 1 &&

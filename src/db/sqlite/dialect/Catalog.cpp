@@ -25,14 +25,7 @@ const TableInfo* Catalog::lookup(const QString& schema, const QString& table) {
         return found == tables_.constEnd() ? nullptr : &found.value();
     }
     const auto plain = tables_.constFind(table);
-    if (plain != tables_.constEnd()) return &plain.value();
-    const TableInfo* only = nullptr;
-    for (const TableInfo& t : tables_) {
-        if (t.name != table) continue;
-        if (only) return nullptr;  // ambiguous without a schema
-        only = &t;
-    }
-    return only;
+    return plain == tables_.constEnd() ? nullptr : &plain.value();
 }
 
 void Catalog::load() {

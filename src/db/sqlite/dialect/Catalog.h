@@ -32,8 +32,8 @@ class Catalog {
 public:
     explicit Catalog(sqlite3* db) : db_(db) {}
 
-    // SCHEMA.TABLE, or TABLE alone: a table outside any schema, else the one
-    // table of that name in any schema. Null when there is none.
+    // SCHEMA.TABLE, or TABLE alone for a table outside any schema (a schema's
+    // table needs its schema: there are no public synonyms). Null when there is none.
     const TableInfo* find(const QString& schema, const QString& table);
 
 private:

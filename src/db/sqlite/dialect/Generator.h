@@ -36,6 +36,12 @@ private:
         std::vector<OutputColumn> columns;
         const TableRef* ref = nullptr;
         int position = 0;
+        // Where its columns are read once the rows are cut by rownum: the
+        // derived table and the prefix of the column names there.
+        QString readFrom;
+        QString columnPrefix;
+
+        QString columnSql(const QString& column) const;
     };
     struct Scope {
         std::vector<Source> sources;
@@ -70,6 +76,8 @@ private:
     QString orderByClause(const std::vector<OrderItem>& items, const Scope* scope,
                           const std::vector<OutputColumn>& outputs);
     std::optional<int> rownumLimit(const Expr& e);
+    QString limitedRows(Scope& scope, const QString& from, const QStringList& conditions,
+                        int limit);
 
     // expressions (GeneratorExpression.cpp)
     Typed expr(const Expr& e, const Scope& scope);

@@ -209,8 +209,7 @@ Generator::Typed Generator::expr(const Expr& e, const Scope& scope) {
 
 Generator::Typed Generator::column(const Expr& e, const Scope& scope) {
     if (const std::optional<Resolved> r = resolve(e.name, scope))
-        return {quoteIdentifier(r->source->name) + u'.' + quoteIdentifier(r->column->name),
-                r->column->type};
+        return {r->source->columnSql(r->column->name), r->column->type};
     if (e.name.size() == 1 && !e.name[0].quoted) {
         const QString& word = e.name[0].text;
         if (word == u"SYSDATE") return {QStringLiteral("ora_sysdate()"), DataType::DateTime};

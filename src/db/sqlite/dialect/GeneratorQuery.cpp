@@ -119,19 +119,24 @@ QString Generator::core(const SelectCore& c, const Scope* outer, std::vector<Out
         }
         conditions << expr(*e, scope).sql;
     }
+    // rownum counts the rows of the FROM list and WHERE, before grouping and
+    // sorting: those then work on the cut rows.
     const bool aggregates = std::any_of(c.items.begin(), c.items.end(),
                                         [](const SelectItem& i) { return isAggregate(*i.expr); });
+    QString rows = from;
     if (limit != noLimit &&
-        (aggregates || !c.groupBy.empty() || c.distinct || (orderBy && !orderBy->empty())))
-        fail(c.offset,
-             QStringLiteral("ROWNUM in WHERE with aggregates, GROUP BY, DISTINCT or ORDER BY"));
+        (aggregates || !c.groupBy.empty() || c.distinct || (orderBy && !orderBy->empty()))) {
+        rows = limitedRows(scope, from, conditions, limit);
+        conditions.clear();
+        limit = noLimit;
+    }
 
     scope.rownumAllowed = true;
     QString sql = QStringLiteral("SELECT ");
     if (c.distinct) sql += QStringLiteral("DISTINCT ");
     sql += selectList(c, scope, outputs);
     scope.rownumAllowed = false;
-    if (!from.isEmpty()) sql += QStringLiteral(" FROM ") + from;
+    if (!rows.isEmpty()) sql += QStringLiteral(" FROM ") + rows;
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     if (!c.groupBy.empty()) {
@@ -147,6 +152,34 @@ QString Generator::core(const SelectCore& c, const Scope* outer, std::vector<Out
     }
     if (limit != noLimit) sql += QStringLiteral(" LIMIT %1").arg(std::max(0, limit));
     return sql;
+}
+
+QString Generator::Source::columnSql(const QString& column) const {
+    if (readFrom.isEmpty()) return quoteIdentifier(name) + u'.' + quoteIdentifier(column);
+    return quoteIdentifier(readFrom) + u'.' + quoteIdentifier(columnPrefix + column);
+}
+
+// The rows of the FROM list and WHERE cut to `limit`, as a derived table
+// whose columns are named "SOURCE.COLUMN"; the sources are read from it.
+QString Generator::limitedRows(Scope& scope, const QString& from, const QStringList& conditions,
+                               int limit) {
+    QStringList columns;
+    for (const Source& s : scope.sources)
+        for (const OutputColumn& col : s.columns)
+            columns << s.columnSql(col.name) + QStringLiteral(" AS ") +
+                           quoteIdentifier(s.name + u'.' + col.name);
+    if (columns.isEmpty()) columns << QStringLiteral("1");
+    QString inner = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
+    if (!from.isEmpty()) inner += QStringLiteral(" FROM ") + from;
+    if (!conditions.isEmpty())
+        inner += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    inner += QStringLiteral(" LIMIT %1").arg(std::max(0, limit));
+    const QString alias = QStringLiteral("rownum_rows_%1").arg(++subqueryCount_);
+    for (Source& s : scope.sources) {
+        s.readFrom = alias;
+        s.columnPrefix = s.name + u'.';
+    }
+    return u'(' + inner + QStringLiteral(") AS ") + quoteIdentifier(alias);
 }
 
 // The FROM list. Conditions with (+) columns become the ON conditions of
@@ -280,8 +313,7 @@ QString Generator::selectList(const SelectCore& c, const Scope& scope,
                 continue;
             matched = true;
             for (const OutputColumn& col : s.columns) {
-                items << quoteIdentifier(s.name) + u'.' + quoteIdentifier(col.name) +
-                             QStringLiteral(" AS ") + quoteIdentifier(col.name);
+                items << s.columnSql(col.name) + QStringLiteral(" AS ") + quoteIdentifier(col.name);
                 outputs.push_back(col);
             }
         }
