@@ -50,6 +50,16 @@ TEST(DialectParserTest, ErrorsNameWhatAndWhere) {
             << c.sql;
 }
 
+// Found by fuzzing: two thousand open parentheses overflowed the stack.
+TEST(DialectParserTest, NestingIsBounded) {
+    const QString deep =
+        QStringLiteral("SELECT ") + QString(2000, u'(') + QStringLiteral("1 FROM DUAL");
+    EXPECT_TRUE(errorOf([&] { parseStatement(deep); }).contains(u"statement nested too deeply"));
+    const QString fine = QStringLiteral("SELECT ") + QString(40, u'(') + u'1' + QString(40, u')') +
+                         QStringLiteral(" FROM DUAL");
+    EXPECT_EQ(errorOf([&] { parseStatement(fine); }), QStringLiteral("<no error>"));
+}
+
 TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
     const char* statements[] = {
         "select a.*, nvl(b.x, 'y') \"Nome com espaço\", -c - -d, (1 + 2) * 3 from s.t a, u b "

@@ -21,6 +21,14 @@ ExprPtr makeExpr(Expr::Kind kind, int offset) {
 Parser::Parser(QStringView sql) : sql_(sql), tokens_(tokenize(sql)) {
 }
 
+Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
+    constexpr int limit = 64;
+    if (++parser_.depth_ <= limit) return;
+    --parser_.depth_;
+    throw syntaxError(parser_.sql_, parser_.peek().offset,
+                      QStringLiteral("statement nested too deeply"));
+}
+
 // ---- tokens -----------------------------------------------------------------
 
 const Token& Parser::peek(int ahead) const {

@@ -69,9 +69,23 @@ private:
     ExprPtr parenthesised();
     std::vector<ExprPtr> expressionList();
 
+    // Nesting of expressions and queries: bounded so that no statement can
+    // exhaust the stack of the parser or of what walks its tree.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser);
+        ~Nesting() { --parser_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+
     QStringView sql_;
     std::vector<Token> tokens_;
     size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 ExprPtr makeExpr(Expr::Kind kind, int offset);

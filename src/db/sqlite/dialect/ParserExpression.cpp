@@ -16,6 +16,7 @@ ExprPtr binary(QString op, ExprPtr left, ExprPtr right) {
 }  // namespace
 
 ExprPtr Parser::expression() {
+    const Nesting nesting(*this);
     return orExpression();
 }
 
@@ -43,6 +44,7 @@ ExprPtr Parser::andExpression() {
 
 ExprPtr Parser::notExpression() {
     if (!atWord(u"NOT")) return predicate();
+    const Nesting nesting(*this);
     auto e = makeExpr(Expr::Kind::Unary, take().offset);
     e->op = QStringLiteral("NOT");
     e->args.push_back(notExpression());
@@ -145,6 +147,7 @@ ExprPtr Parser::multiplicative() {
 
 ExprPtr Parser::unary() {
     if (!peek().isSymbol(u"-") && !peek().isSymbol(u"+")) return primary();
+    const Nesting nesting(*this);
     auto e = makeExpr(Expr::Kind::Unary, peek().offset);
     e->op = take().text;
     e->args.push_back(unary());

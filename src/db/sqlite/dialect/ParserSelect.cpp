@@ -4,6 +4,7 @@
 namespace db::sqlite::dialect {
 
 SelectPtr Parser::select() {
+    const Nesting nesting(*this);
     auto s = std::make_unique<Select>();
     for (;;) {
         if (peek().isSymbol(u"(") && (atWord(u"SELECT", 1) || peek(1).isSymbol(u"("))) {
