@@ -1,0 +1,11 @@
+#pragma once
+
+namespace hostdb {
+
+// Registers the driver "ORACLE" for the stand-in host database: a login
+// takes "USER NAME" and "PASSWORD" of the parameter list and the database
+// file from "SERVER NAME"; each session gets the server's routines and its
+// clock setting.
+void registerHostDriver();
+
+}  // namespace hostdb

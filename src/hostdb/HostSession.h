@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace db::sqlite {
+class SqliteConnection;
+}
+
+namespace hostdb {
+
+class NativeStatement;
+
+// An accounting inconsistency the host's online accounting left pending in
+// the session, until grava_inconsistencia records it.
+struct PendingInconsistency {
+    qint64 company = 0;
+    QString date;  // stored form
+    qint64 key = 0;
+    QString kind;
+    QString document;
+    QString description;
+};
+
+// What a database session of the stand-in server keeps: its current
+// company, the roles it enabled, its pending inconsistencies. One per
+// connection: two connections keep their own.
+struct HostSession {
+    sqlite3* db = nullptr;
+    std::optional<qint64> company;
+    QStringList roles;
+    std::vector<PendingInconsistency> pending;
+
+    // Statements of the routines, prepared once per session.
+    std::unique_ptr<NativeStatement> purchaseOrders;
+    std::unique_ptr<NativeStatement> dueDates;
+    std::unique_ptr<NativeStatement> errorText;
+
+    ~HostSession();
+};
+
+// Registers the server routines on a connection that just logged in, each
+// with its host name in the connection's routine registry.
+void installRoutines(db::sqlite::SqliteConnection& connection);
+
+}  // namespace hostdb
