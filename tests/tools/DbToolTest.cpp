@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include "Accounts.h"
 #include "ErrorOf.h"
+#include "HostSchema.h"
 #include "ParameterArgument.h"
 #include "QtPrinters.h"
-#include "ScratchDatabase.h"
 #include "StatementSplitter.h"
 #include "db/Params.h"
+#include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -63,29 +66,49 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun dbtool(const QStringList& arguments) {
+ToolRun dbtool(const QStringList& arguments, const QString& password = QStringLiteral("s3nha")) {
     QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBTOOL_PASSWORD"), password);
+    p.setProcessEnvironment(environment);
     p.start(QStringLiteral(DBTOOL_PATH), arguments);
-    p.waitForFinished(30000);
+    p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-TEST(DbToolTest, PrintsRowsTabSeparatedAndErrorsInTheHostsWords) {
-    ScratchDatabase scratch(QStringLiteral(
-        "CREATE TABLE \"S.T\" (K NUMBER(10), V VARCHAR2(10), D DATE);"
-        "INSERT INTO \"S.T\" VALUES (1, 'um', '2026-01-31 00:00:00'), (2, NULL, NULL);"));
-    ToolRun r = dbtool({QStringLiteral("sql"), scratch.path(),
-                        QStringLiteral("select k, v, d from s.t where k >= :k order by k"),
-                        QStringLiteral("-p"), QStringLiteral("k=1")});
+TEST(DbToolTest, LogsInAndPrintsRowsTabSeparatedOrTheHostsError) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("host.db"));
+    {
+        db::sqlite::SqliteConnection c(path,
+                                       db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
+        hostdb::createSchema(c.handle());
+        hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), QStringLiteral("s3nha"));
+        c.executeNative(QStringLiteral(
+            "INSERT INTO \"KORVA_MAT.ALMOXARIFADO\" VALUES (1, 'Central'), (2, NULL);"));
+    }
+    const QString user = QStringLiteral("--user");
+    ToolRun r = dbtool(
+        {QStringLiteral("sql"), path, user, QStringLiteral("demo"),
+         QStringLiteral("select codigo_almoxarifado c, nome, user u from korva_mat.almoxarifado "
+                        "where codigo_almoxarifado >= :k order by 1"),
+         QStringLiteral("-p"), QStringLiteral("k=1")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("K\tV\tD\n1\tum\t2026-01-31 00:00:00\n2\t\t\n"));
+    EXPECT_EQ(r.out, QStringLiteral("C\tNOME\tU\n1\tCentral\tDEMO\n2\t\tDEMO\n"));
 
-    r = dbtool({QStringLiteral("sql"), scratch.path(), QStringLiteral("select nada from s.t")});
+    r = dbtool({QStringLiteral("sql"), path, user, QStringLiteral("DEMO"),
+                QStringLiteral("select nada from dual")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, QStringLiteral("ORA-00904: \"NADA\": invalid identifier\n"));
 
-    r = dbtool({QStringLiteral("sql"), scratch.path()});
+    r = dbtool({QStringLiteral("sql"), path, user, QStringLiteral("DEMO"),
+                QStringLiteral("select 1 from dual")},
+               QStringLiteral("errada"));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, QStringLiteral("ORA-01017: invalid username/password; logon denied\n"));
+
+    r = dbtool({QStringLiteral("sql"), path});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(u"usage:"));
 }

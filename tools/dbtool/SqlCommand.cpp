@@ -4,25 +4,30 @@
 #include <QTextStream>
 #include <vector>
 
+#include "HostDriver.h"
 #include "ParameterArgument.h"
+#include "Password.h"
 #include "StatementSplitter.h"
+#include "db/ConnectionParams.h"
 #include "db/Database.h"
 #include "db/DateTimeText.h"
 #include "db/Error.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "db/sqlite/OracleDriver.h"
 
 namespace {
 
 const char* usage =
-    "usage: dbtool sql DATABASE [-p NAME[:TYPE]=VALUE]... (STATEMENT | -f FILE)\n"
-    "  Runs host-dialect statements against the database file DATABASE.\n"
+    "usage: dbtool sql DATABASE --user NAME [-p NAME[:TYPE]=VALUE]... (STATEMENT | -f FILE)\n"
+    "  Logs in to the database file DATABASE as NAME (the password comes from the\n"
+    "  environment variable DBTOOL_PASSWORD, or is asked for) and runs host-dialect\n"
+    "  statements.\n"
     "  TYPE is int, float, string, date (YYYY-MM-DD[ HH:MM:SS]) or null; without it\n"
     "  the value tells. A file holds statements ended by ';' (blocks by a '/' line).\n";
 
 struct Options {
     QString database;
+    QString user;
     std::vector<ParameterArgument> parameters;
     QStringList statements;
 };
@@ -30,7 +35,13 @@ struct Options {
 bool parseOptions(const QStringList& args, Options& out, QString& error) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == u"-p" || a == u"-f") {
+        if (a == u"--user") {
+            if (i + 1 >= args.size()) {
+                error = QStringLiteral("--user needs a value");
+                return false;
+            }
+            out.user = args[++i];
+        } else if (a == u"-p" || a == u"-f") {
             if (i + 1 >= args.size()) {
                 error = QStringLiteral("%1 needs a value").arg(a);
                 return false;
@@ -57,8 +68,8 @@ bool parseOptions(const QStringList& args, Options& out, QString& error) {
             out.statements << a;
         }
     }
-    if (out.database.isEmpty() || out.statements.isEmpty()) {
-        error = QStringLiteral("a database file and a statement are needed");
+    if (out.database.isEmpty() || out.statements.isEmpty() || out.user.isEmpty()) {
+        error = QStringLiteral("a database file, --user and a statement are needed");
         return false;
     }
     return true;
@@ -126,11 +137,17 @@ int runSqlCommand(const QStringList& arguments) {
         return 2;
     }
     try {
-        db::sqlite::registerOracleDriver();
+        hostdb::registerHostDriver();
         db::Database database;
         database.setDatabaseName(QStringLiteral("Data_Base"));
         database.setDriverName(QStringLiteral("ORACLE"));
-        database.setParamsText(QStringLiteral("SERVER NAME=") + options.database);
+        db::ConnectionParams login;
+        login.setValue(QStringLiteral("SERVER NAME"), options.database);
+        login.setValue(QStringLiteral("USER NAME"), options.user);
+        login.setValue(QStringLiteral("PASSWORD"),
+                       readPassword(QStringLiteral("DBTOOL_PASSWORD"),
+                                    QStringLiteral("Password for %1: ").arg(options.user)));
+        database.setParamsText(login.text());
         for (const QString& statement : options.statements)
             run(statement, options, out);
     } catch (const db::Error& e) {
