@@ -1,12 +1,13 @@
 // Host statements run unchanged on SQLite through the dialect, each against
 // the answer the host gives (tests/db/sqlite/golden/cases.txt), in file order
-// on one fixture database.
+// on the stand-in host database's tables filled with a small fixture.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QFile>
 
 #include "GoldenCases.h"
+#include "HostSchema.h"
 #include "QtPrinters.h"
 #include "ScratchDatabase.h"
 #include "db/Database.h"
@@ -171,7 +172,12 @@ class GoldenTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         db::sqlite::registerOracleDriver(addRoutines);
-        scratch = new ScratchDatabase(readFile(goldenDir + QStringLiteral("/fixture.sql")));
+        scratch = new ScratchDatabase;
+        {
+            db::sqlite::SqliteConnection c(scratch->path(), db::sqlite::SqliteConnection::OpenMode::ReadWrite);
+            hostdb::createSchema(c.handle());
+            c.executeNative(readFile(goldenDir + QStringLiteral("/fixture.sql")));
+        }
         database = new db::Database;
         database->setDatabaseName(QStringLiteral("Data_Base"));
         database->setDriverName(QStringLiteral("ORACLE"));
