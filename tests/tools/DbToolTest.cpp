@@ -2,6 +2,8 @@
 // parameters, and a whole run of the program.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -70,6 +72,8 @@ ToolRun dbtool(const QStringList& arguments, const QString& password = QStringLi
     QProcess p;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBTOOL_PASSWORD"), password);
+    environment.insert(QStringLiteral("DBTOOL_DEMO_PASSWORD"), QStringLiteral("s3nha"));
+    environment.insert(QStringLiteral("DBTOOL_ROLE_PASSWORD"), QStringLiteral("ROLE2026"));
     p.setProcessEnvironment(environment);
     p.start(QStringLiteral(DBTOOL_PATH), arguments);
     p.waitForFinished(60000);
@@ -111,6 +115,37 @@ TEST(DbToolTest, LogsInAndPrintsRowsTabSeparatedOrTheHostsError) {
     r = dbtool({QStringLiteral("sql"), path});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(u"usage:"));
+}
+
+TEST(DbToolTest, CreatesADemoDatabaseOnceAndLogsInToIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.db"));
+    ToolRun r = dbtool(
+        {QStringLiteral("create"), path, QStringLiteral("--invoices"), QStringLiteral("40")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(u"Log in as DEMO"));
+    EXPECT_FALSE(r.out.contains(u"s3nha"));  // a password given is never echoed
+
+    r = dbtool({QStringLiteral("sql"), path, QStringLiteral("--user"), QStringLiteral("ana"),
+                QStringLiteral("select count(*) n from korva_mat.nota_entrada")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("N\n40\n"));
+
+    r = dbtool({QStringLiteral("sql"), path, QStringLiteral("--user"), QStringLiteral("DEMO"),
+                QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ROLE2026")});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }();
+    r = dbtool({QStringLiteral("create"), path});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains(u"exists already"));
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "CreateCommand.h"
 #include "SqlCommand.h"
 
 int main(int argc, char** argv) {
@@ -9,6 +10,9 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
     if (command == u"sql") return runSqlCommand(args);
-    QTextStream(stderr) << "usage: dbtool sql DATABASE [-p NAME=VALUE]... (STATEMENT | -f FILE)\n";
+    if (command == u"create") return runCreateCommand(args);
+    QTextStream(stderr)
+        << "usage: dbtool create DATABASE [--seed N] [--invoices N]\n"
+           "       dbtool sql DATABASE --user NAME [-p NAME=VALUE]... (STATEMENT | -f FILE)\n";
     return 2;
 }

@@ -1,0 +1,119 @@
+#include "CreateCommand.h"
+
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include "Accounts.h"
+#include "DemoData.h"
+#include "HostSchema.h"
+#include "PasswordHash.h"
+#include "db/Error.h"
+#include "db/sqlite/SqliteConnection.h"
+
+namespace {
+
+const char* usage =
+    "usage: dbtool create DATABASE [--seed N] [--invoices N]\n"
+    "  Creates the demo database file DATABASE (it must not exist yet) with N\n"
+    "  invoices (default 1000) generated from the seed (default 1), the demo\n"
+    "  accounts DEMO (may print the report) and ANA (may not), and the\n"
+    "  application role KORVA_USER. Passwords come from the environment variables\n"
+    "  DBTOOL_DEMO_PASSWORD (both accounts) and DBTOOL_ROLE_PASSWORD, or are\n"
+    "  generated and printed once.\n";
+
+// The report window's component name, as the host's rights name it.
+const QString reportForm = QStringLiteral("F_Relatorio_Conferencia_Nota_Entrada");
+
+struct Options {
+    QString database;
+    hostdb::DemoOptions demo;
+};
+
+bool parseOptions(const QStringList& args, Options& out, QString& error) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"--seed" || a == u"--invoices") {
+            bool ok = false;
+            const long long value = i + 1 < args.size() ? args[++i].toLongLong(&ok) : 0;
+            if (!ok || value < 0 || value > 100000000) {
+                error = QStringLiteral("%1 needs a whole number").arg(a);
+                return false;
+            }
+            if (a == u"--seed")
+                out.demo.seed = quint32(value);
+            else
+                out.demo.invoices = int(value);
+        } else if (out.database.isEmpty()) {
+            out.database = a;
+        } else {
+            error = QStringLiteral("unexpected argument '%1'").arg(a);
+            return false;
+        }
+    }
+    if (out.database.isEmpty()) {
+        error = QStringLiteral("a database file is needed");
+        return false;
+    }
+    return true;
+}
+
+// The password from the environment, or a new one that the user is told.
+QString passwordFor(const char* variable, bool& generated) {
+    const QByteArray value = qgetenv(variable);
+    generated = value.isEmpty();
+    return generated ? hostdb::generatePassword() : QString::fromUtf8(value);
+}
+
+}  // namespace
+
+int runCreateCommand(const QStringList& arguments) {
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    Options options;
+    QString error;
+    if (!parseOptions(arguments, options, error)) {
+        err << "dbtool: " << error << '\n' << usage;
+        return 2;
+    }
+    if (QFileInfo::exists(options.database)) {
+        err << "dbtool: " << options.database << " exists already; nothing was changed\n";
+        return 2;
+    }
+    bool demoGenerated = false;
+    bool roleGenerated = false;
+    const QString demoPassword = passwordFor("DBTOOL_DEMO_PASSWORD", demoGenerated);
+    const QString rolePassword = passwordFor("DBTOOL_ROLE_PASSWORD", roleGenerated);
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        db::sqlite::SqliteConnection c(options.database,
+                                       db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
+        hostdb::createSchema(c.handle());
+        hostdb::generateDemoData(c.handle(), options.demo);
+        hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), demoPassword);
+        hostdb::createAccount(c.handle(), QStringLiteral("ANA"), demoPassword);
+        hostdb::grantRight(c.handle(), QStringLiteral("DEMO"), reportForm, QStringLiteral("print"));
+        hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), rolePassword);
+    } catch (const db::Error& e) {
+        QFile::remove(options.database);  // a half-made file is no demo database
+        err << e.message() << '\n';
+        return 1;
+    }
+    out << "Created " << options.database << " (" << options.demo.invoices << " invoices, seed "
+        << options.demo.seed << ") in " << timer.elapsed() << " ms, "
+        << QFileInfo(options.database).size() / 1024 << " KiB.\n"
+        << "Log in as DEMO (may print the report) or ANA (may not)";
+    if (demoGenerated) out << " with the password " << demoPassword;
+    out << ".\nThe role KORVA_USER";
+    if (roleGenerated)
+        out << " has the password " << rolePassword;
+    else
+        out << " has the password from DBTOOL_ROLE_PASSWORD";
+    out << ".\nExample: DBTOOL_PASSWORD=... dbtool sql " << options.database
+        << " --user DEMO \"select count(*) from korva_mat.nota_entrada\"\n";
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+// "create": makes a new demo database file: the host's schema, the demo
+// data, the demo accounts with their rights and the application role.
+// Returns the process exit code.
+int runCreateCommand(const QStringList& arguments);
