@@ -220,36 +220,23 @@ const RoutineEntry routines[] = {
      guarded<dueDates>, db::DataType::String, false},
 };
 
-void deleteSession(void* session) {
-    delete static_cast<HostSession*>(session);
-}
-
-void nothing(sqlite3_context* c, int, sqlite3_value**) {
-    sqlite3_result_null(c);
-}
-
 }  // namespace
 
 void installRoutines(db::sqlite::SqliteConnection& connection) {
     sqlite3* db = connection.handle();
-    auto* session = new HostSession;
+    // The session lives as long as the connection and goes before SQLite
+    // closes it, with the statements it prepared.
+    auto session = std::make_shared<HostSession>();
     session->db = db;
-    // The session lives as long as the connection: SQLite frees it with the
-    // function that carries it when the connection closes.
-    if (sqlite3_create_function_v2(db, "hostdb_session", 0, SQLITE_UTF8, session, nothing, nullptr,
-                                   nullptr, deleteSession) != SQLITE_OK) {
-        delete session;
-        throw db::Error(
-            QStringLiteral("ORA-00600: internal error code, arguments: [hostdb session]"));
-    }
+    connection.keepUntilClose(session);
     for (const RoutineEntry& r : routines) {
-        sqlite3_create_function(db, r.function, r.arguments, SQLITE_UTF8, session, r.call, nullptr,
-                                nullptr);
+        sqlite3_create_function(db, r.function, r.arguments, SQLITE_UTF8, session.get(), r.call,
+                                nullptr, nullptr);
         connection.routines().add(QString::fromLatin1(r.hostName),
                                   {QString::fromLatin1(r.function), r.result, r.procedure});
     }
-    sqlite3_create_function(db, "ora_set_role", 2, SQLITE_UTF8, session, guarded<setRole>, nullptr,
-                            nullptr);
+    sqlite3_create_function(db, "ora_set_role", 2, SQLITE_UTF8, session.get(), guarded<setRole>,
+                            nullptr, nullptr);
 }
 
 }  // namespace hostdb

@@ -101,6 +101,7 @@ std::unique_ptr<SqliteStatement> SqliteConnection::prepareOne(const QString& nat
 // Statements still held elsewhere keep the SQLite connection alive as a
 // zombie until they are finalized; the shared handle tells them it is closed.
 void SqliteConnection::closeConnection() {
+    kept_.clear();
     sqlite3* db = handle_->db;
     handle_->db = nullptr;
     sqlite3_close_v2(db);

@@ -48,6 +48,11 @@ public:
     // What the host functions read: the session's user, the server clock's offset.
     HostFunctionSettings& hostSettings() { return hostSettings_; }
 
+    // Keeps `object` (a database's state for this session, which may hold
+    // prepared statements) until the connection closes, and lets it go
+    // before SQLite closes.
+    void keepUntilClose(std::shared_ptr<void> object) { kept_.push_back(std::move(object)); }
+
 protected:
     std::unique_ptr<Statement> prepare(const QString& sql) override;
     void closeConnection() override;
@@ -59,6 +64,7 @@ private:
 
     RoutineRegistry routines_;
     HostFunctionSettings hostSettings_;
+    std::vector<std::shared_ptr<void>> kept_;
     std::shared_ptr<SqliteHandle> handle_;
     std::unique_ptr<SqlTranslator> translator_;
     QString userName_;
