@@ -33,8 +33,9 @@ InstallationSettings InstallationSettings::load(const QString& path) {
                 .toStdString());
     QSettings file(path, QSettings::IniFormat);
     if (file.status() != QSettings::NoError)
-        throw std::runtime_error(
-            QStringLiteral("O arquivo de configuração %1 não pôde ser lido.").arg(path).toStdString());
+        throw std::runtime_error(QStringLiteral("O arquivo de configuração %1 não pôde ser lido.")
+                                     .arg(path)
+                                     .toStdString());
     InstallationSettings s;
     s.serviceName = file.value(QStringLiteral("database/service_name")).toString();
     s.userName = file.value(QStringLiteral("database/user_name")).toString();

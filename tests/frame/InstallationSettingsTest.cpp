@@ -9,7 +9,8 @@
 
 namespace {
 
-QString writeFile(const QTemporaryDir& dir, const QByteArray& text, QFileDevice::Permissions permissions) {
+QString writeFile(const QTemporaryDir& dir, const QByteArray& text,
+                  QFileDevice::Permissions permissions) {
     const QString path = dir.filePath(QStringLiteral("settings.ini"));
     QFile f(path);
     f.open(QIODevice::WriteOnly);
@@ -20,7 +21,8 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& text, QFileDevice:
 }
 
 const QByteArray text =
-    "[database]\nservice_name=/srv/host.db\nuser_name=ADMIN\npassword=segredo\n[role]\npassword=PAPEL1\n";
+    "[database]\nservice_name=/srv/"
+    "host.db\nuser_name=ADMIN\npassword=segredo\n[role]\npassword=PAPEL1\n";
 
 TEST(InstallationSettingsTest, ReadsAFileOnlyItsOwnerCanRead) {
     QTemporaryDir dir;
@@ -34,7 +36,8 @@ TEST(InstallationSettingsTest, ReadsAFileOnlyItsOwnerCanRead) {
 
 TEST(InstallationSettingsTest, RefusesAFileOthersCanReadAndNamesIt) {
     QTemporaryDir dir;
-    const QString path = writeFile(dir, text, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+    const QString path = writeFile(
+        dir, text, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
     try {
         InstallationSettings::load(path);
         FAIL() << "a readable settings file was used";
@@ -47,7 +50,8 @@ TEST(InstallationSettingsTest, RefusesAFileOthersCanReadAndNamesIt) {
 }
 
 TEST(InstallationSettingsTest, AMissingFileHasNoValues) {
-    const InstallationSettings s = InstallationSettings::load(QStringLiteral("/nonexistent/settings.ini"));
+    const InstallationSettings s =
+        InstallationSettings::load(QStringLiteral("/nonexistent/settings.ini"));
     EXPECT_TRUE(s.serviceName.isEmpty());
     EXPECT_TRUE(s.rolePassword.isEmpty());
 }

@@ -1,18 +1,12 @@
 #include "CreateCommand.h"
 
-#include <sqlite3.h>
-
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "Accounts.h"
-#include "DemoData.h"
-#include "HostSchema.h"
+#include "DemoDatabase.h"
 #include "PasswordHash.h"
 #include "db/Error.h"
-#include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -24,9 +18,6 @@ const char* usage =
     "  application role KORVA_USER. Passwords come from the environment variables\n"
     "  DBTOOL_DEMO_PASSWORD (both accounts) and DBTOOL_ROLE_PASSWORD, or are\n"
     "  generated and printed once.\n";
-
-// The report window's component name, as the host's rights name it.
-const QString reportForm = QStringLiteral("F_Relatorio_Conferencia_Nota_Entrada");
 
 struct Options {
     QString database;
@@ -90,16 +81,8 @@ int runCreateCommand(const QStringList& arguments) {
     QElapsedTimer timer;
     timer.start();
     try {
-        db::sqlite::SqliteConnection c(options.database,
-                                       db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
-        hostdb::createSchema(c.handle());
-        hostdb::generateDemoData(c.handle(), options.demo);
-        hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), demoPassword);
-        hostdb::createAccount(c.handle(), QStringLiteral("ANA"), demoPassword);
-        hostdb::grantRight(c.handle(), QStringLiteral("DEMO"), reportForm, QStringLiteral("print"));
-        hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), rolePassword);
+        hostdb::createDemoDatabase(options.database, options.demo, demoPassword, rolePassword);
     } catch (const db::Error& e) {
-        QFile::remove(options.database);  // a half-made file is no demo database
         err << e.message() << '\n';
         return 1;
     }

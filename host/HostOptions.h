@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace host {
+
+// What the host's command line asks for.
+struct HostOptions {
+    enum class OpenReport { None, Modal, Modeless };
+
+    QString database;  // empty: the demo database in the user's data folder
+    QString user = QStringLiteral("DEMO");
+    int language = 1;
+    int company = 1;
+    QString plugin;  // empty: the plug-in next to the host executable
+    OpenReport openReport = OpenReport::None;
+    bool quitAfterReport = false;
+    int quitAfterMs = -1;  // -1: no time limit
+    bool errorsToStderr = false;
+};
+
+// The outcome of reading the command line: options to run with, a text to
+// print (help or version), or an error.
+struct ParsedOptions {
+    enum class Outcome { Run, Help, Version, Error };
+
+    Outcome outcome = Outcome::Run;
+    HostOptions options;
+    QString text;  // the help text, or what is wrong
+};
+
+// Reads the arguments (the program name first, as QCoreApplication::arguments gives them).
+ParsedOptions parseHostOptions(const QStringList& arguments);
+
+// Qt's GUI application takes "--plugin" for its own input plug-ins. This
+// takes the host's --plugin option (with its value) out of argv before the
+// QApplication is made, and returns it for parseHostOptions.
+QStringList takeHostOnlyArguments(int& argc, char** argv);
+
+}  // namespace host

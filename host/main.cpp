@@ -1,0 +1,195 @@
+// erp-host: stands in for the ERP host. Logs in to the database, leaves the
+// session's parameters for the report plug-in, loads the plug-in, hands it
+// the connection and offers its report in a menu.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QTimer>
+
+#include "DemoDatabaseFile.h"
+#include "HostMessages.h"
+#include "HostOptions.h"
+#include "HostSession.h"
+#include "MainWindow.h"
+#include "PasswordHash.h"
+#include "PluginLoader.h"
+#include "ReportRunner.h"
+#include "db/Error.h"
+
+namespace {
+
+using host::HostOptions;
+
+// Exit code of a host that could not start.
+constexpr int cannotStart = 2;
+
+const char* const passwordVariable = "ERP_HOST_PASSWORD";
+const char* const rolePasswordVariable = "ERP_HOST_ROLE_PASSWORD";
+const QString applicationRole = QStringLiteral("KORVA_USER");
+
+QString fromEnvironment(const char* variable) {
+    return QString::fromLocal8Bit(qgetenv(variable));
+}
+
+// Makes the demo database on first use. A password the environment does not
+// give is generated; the user is told it once, in a message box only.
+// Returns the accounts' password for this run.
+QString createDemoDatabase(const QString& path, const host::HostMessages& messages) {
+    QString demoPassword = fromEnvironment(passwordVariable);
+    QString rolePassword = fromEnvironment(rolePasswordVariable);
+    const bool demoGenerated = demoPassword.isEmpty();
+    const bool roleGenerated = rolePassword.isEmpty();
+    if (demoGenerated) demoPassword = hostdb::generatePassword();
+    if (roleGenerated) rolePassword = hostdb::generatePassword();
+    host::createDemoDatabaseFile(path, demoPassword, rolePassword);
+    if (!demoGenerated && !roleGenerated) return demoPassword;
+
+    QString text = QStringLiteral("The demo database was created in %1.\n\n")
+                       .arg(QDir::toNativeSeparators(path));
+    if (demoGenerated)
+        text += QStringLiteral(
+                    "The accounts DEMO and ANA have the password %1; set %2 to it "
+                    "for later runs.\n")
+                    .arg(demoPassword, QLatin1String(passwordVariable));
+    if (roleGenerated)
+        text += QStringLiteral(
+                    "The role %1 has the password %2; set %3 to it to enable the "
+                    "role.\n")
+                    .arg(applicationRole, rolePassword, QLatin1String(rolePasswordVariable));
+    text += QStringLiteral("\nThis message is not shown again.");
+    if (messages.secretNotice(QStringLiteral("Demo database"), text)) return demoPassword;
+    QStringList variables;
+    if (demoGenerated) variables << QLatin1String(passwordVariable);
+    if (roleGenerated) variables << QLatin1String(rolePasswordVariable);
+    QTextStream(stderr) << "erp-host: made the demo database " << QDir::toNativeSeparators(path)
+                        << " with generated passwords that cannot be shown here; set "
+                        << variables.join(QLatin1String(" and "))
+                        << " before the first run to choose them\n";
+    return demoPassword;
+}
+
+QString loginError(const QString& file, const HostOptions& o, const db::Error& e,
+                   bool passwordGiven) {
+    QString text = QStringLiteral("Cannot log in to %1 as %2:\n%3")
+                       .arg(QDir::toNativeSeparators(file), o.user, e.message());
+    if (e.serverCode() != 1017) return text;
+    if (!passwordGiven)
+        text += QStringLiteral("\nSet %1 to the account's password.")
+                    .arg(QLatin1String(passwordVariable));
+    if (o.database.isEmpty())
+        text += QStringLiteral(
+            "\nA demo database whose password is lost can be deleted; the "
+            "next run makes a new one.");
+    return text;
+}
+
+int run(QApplication& app, const HostOptions& o) {
+    host::HostMessages messages(o.errorsToStderr);
+
+    QString file = o.database;
+    QString password = fromEnvironment(passwordVariable);
+    const bool passwordGiven = !password.isEmpty();
+    if (file.isEmpty()) {
+        file = host::demoDatabasePath();
+        if (!QFileInfo::exists(file)) {
+            try {
+                password = createDemoDatabase(file, messages);
+            } catch (const db::Error& e) {
+                messages.error(
+                    QStringLiteral("Cannot create the demo database:\n%1").arg(e.message()));
+                return cannotStart;
+            }
+        }
+    } else if (!QFileInfo(file).isFile()) {
+        messages.error(QStringLiteral("The database file %1 does not exist.")
+                           .arg(QDir::toNativeSeparators(file)));
+        return cannotStart;
+    }
+    file = QFileInfo(file).absoluteFilePath();
+
+    host::HostSession session;
+    try {
+        session.logIn(file, o.user, password);
+    } catch (const db::Error& e) {
+        messages.error(loginError(file, o, e, passwordGiven));
+        return cannotStart;
+    }
+    try {
+        const QString rolePassword = fromEnvironment(rolePasswordVariable);
+        if (!rolePassword.isEmpty()) session.enableRole(applicationRole, rolePassword);
+        session.setCompany(o.company);
+        session.writeSessionParameters(o.language, o.company);
+    } catch (const db::Error& e) {
+        messages.error(QStringLiteral("Cannot prepare the session on %1:\n%2")
+                           .arg(QDir::toNativeSeparators(file), e.message()));
+        return cannotStart;
+    }
+
+    host::PluginLoader plugin;
+    plugin.setErrorHandler([&messages](const QString& message) { messages.error(message); });
+    QString error;
+    if (!plugin.load(o.plugin.isEmpty() ? host::defaultPluginPath() : o.plugin, &error)) {
+        messages.error(error);
+        return cannotStart;
+    }
+    plugin.dbSync(session.handle());
+
+    host::MainWindow window(QStringLiteral("%1\nUser %2 · company %3 · language %4")
+                                .arg(QDir::toNativeSeparators(file), session.userName())
+                                .arg(o.company)
+                                .arg(o.language));
+    messages.setParent(&window);
+    host::ReportRunner runner(plugin, &window);
+    QObject::connect(&window, &host::MainWindow::reportRequested, &runner,
+                     &host::ReportRunner::openReport);
+    QObject::connect(&window, &host::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
+    window.show();
+
+    runner.setQuitAfterReport(o.quitAfterReport);
+    if (o.openReport != HostOptions::OpenReport::None) {
+        const bool modal = o.openReport == HostOptions::OpenReport::Modal;
+        QTimer::singleShot(0, &runner, [&runner, modal] { runner.openReport(modal); });
+    }
+    if (o.quitAfterMs >= 0)
+        QTimer::singleShot(o.quitAfterMs, &app, [] { QCoreApplication::exit(0); });
+
+    const int code = app.exec();
+    // The plug-in frees its windows before the host's go, and the connection
+    // with its statement caches closes before the plug-in's code and data are
+    // unmapped.
+    plugin.exitPlugin();
+    session.close();
+    plugin.unload();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QStringList hostOnly = host::takeHostOnlyArguments(argc, argv);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("erp-host"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ERP_HOST_VERSION));
+    // The host quits when its main window closes, whatever the plug-in left open.
+    app.setQuitOnLastWindowClosed(false);
+
+    const host::ParsedOptions parsed = host::parseHostOptions(app.arguments() + hostOnly);
+    switch (parsed.outcome) {
+        case host::ParsedOptions::Outcome::Help:
+            QTextStream(stdout) << parsed.text;
+            return 0;
+        case host::ParsedOptions::Outcome::Version:
+            QTextStream(stdout) << "erp-host " << QCoreApplication::applicationVersion() << '\n';
+            return 0;
+        case host::ParsedOptions::Outcome::Error: {
+            const bool toStderr = app.arguments().contains(QStringLiteral("--errors-to-stderr"));
+            host::HostMessages(toStderr).error(parsed.text +
+                                               QStringLiteral("\nSee erp-host --help."));
+            return cannotStart;
+        }
+        case host::ParsedOptions::Outcome::Run:
+            break;
+    }
+    return run(app, parsed.options);
+}

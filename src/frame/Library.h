@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+class TDataModule_Library;
+
+namespace ui {
+class Application;
+}
+
+// The library-wide objects, each reachable through its reference while it
+// lives (cleared before it is freed).
+extern TDataModule_Library* DataModule_Library;
+
+namespace library {
+
+// The library's short date format: what its date-to-text conversions follow.
+inline constexpr const char* shortDateFormat = "dd/mm/yyyy";
+
+// Start-up at load: the application object, then the library-wide objects
+// in their order. The host's QApplication must exist.
+void startUp();
+// What the host's three calls do.
+void syncDatabase(std::uint32_t handle);
+void openReport(bool modal);
+void exit();
+// At unload: the application object and whatever it still owns.
+void unload();
+
+ui::Application& application();
+
+// Whether the server's clock is within three hours of the local one, both as
+// day numbers; exactly three hours still agrees.
+bool clocksAgree(double serverDays, double localDays);
+
+}  // namespace library

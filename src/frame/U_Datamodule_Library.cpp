@@ -1,0 +1,100 @@
+#include "U_Datamodule_Library.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/LanguageDispatcher.h"
+
+namespace {
+
+QObject* component(QObject* owner, const char* name) {
+    auto* object = new QObject(owner);
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+// The number in "DEFAULT COMPANY" read with the locale's decimal separator;
+// 1 when it is missing or not a number.
+double defaultCompany(const db::Database& database) {
+    bool ok = false;
+    const double value =
+        QLocale().toDouble(database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
+    return ok ? value : 1.0;
+}
+
+void setCompany(double codigoEmpresa) {
+    db::Query q(QStringLiteral("Data_Base"));
+    q.setSqlText(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:empresa); END;"));
+    q.paramByName(QStringLiteral("empresa")).setFloat(codigoEmpresa);
+    q.execute();
+}
+
+}  // namespace
+
+QString designTimeParameters(const InstallationSettings& s) {
+    return QStringLiteral(
+               "SERVER NAME=%1\nNET PROTOCOL=TNS\nOPEN MODE=READ/WRITE\nSCHEMA CACHE SIZE=8\n"
+               "LANGDRIVER=BLLT1PT0\nSQLQRYMODE=SERVER\nSQLPASSTHRU MODE=SHARED AUTOCOMMIT\n"
+               "SCHEMA CACHE TIME=-1\nMAX ROWS=-1\nBATCH COUNT=200\nENABLE SCHEMA CACHE=FALSE\n"
+               "SCHEMA CACHE DIR=\nENABLE BCD=FALSE\nENABLE INTEGERS=FALSE\nLIST SYNONYMS=NONE\n"
+               "ROWSET SIZE=20\nBLOBS TO CACHE=6144\nBLOB SIZE=8192\nUSER NAME=%2\nPASSWORD=%3\n"
+               "DEFAULT COMPANY=1\n")
+        .arg(s.serviceName, s.userName, s.password);
+}
+
+TDataModule_Library::TDataModule_Library(InstallationSettings settings)
+    : siLangDispatcher_Main(new ui::LanguageDispatcher(
+          {{QStringLiteral("Portuguese"), QStringLiteral("pt_BR")},
+           {QStringLiteral("Spanish"), QStringLiteral("es")},
+           {QStringLiteral("English"), QStringLiteral("en")}},
+          QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+          QStringLiteral("conferencia_nota_entrada"), this)),
+      Main_StyleRepository(component(this, "Main_StyleRepository")),
+      imageListVeiculos(component(this, "imageListVeiculos")),
+      ImageListCheckListVeiculos(component(this, "ImageListCheckListVeiculos")),
+      ImageListPneus(component(this, "ImageListPneus")),
+      rolePassword_(settings.rolePassword) {
+    setObjectName(QStringLiteral("DataModule_Library"));
+    siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    Database1.setDatabaseName(QStringLiteral("Data_Base"));
+    Database1.setDriverName(QStringLiteral("ORACLE"));
+    Database1.setParamsText(designTimeParameters(settings));
+    Database1.setAfterConnect([this](db::Database& sender) { Database1AfterConnect(sender); });
+    // A failure of the creation handler is reported and start-up goes on.
+    ui::Application* app = ui::Application::instance();
+    if (app)
+        app->dispatch(this, [this] { DataModuleCreate(this); });
+    else
+        DataModuleCreate(this);
+}
+
+TDataModule_Library::~TDataModule_Library() = default;
+
+void TDataModule_Library::DataModuleCreate(QObject*) {
+    // The host program's folder, never the library's.
+    const QString file =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/traducaodevexpress.ini");
+    if (!QFile::exists(file)) return;
+    cxLocalizer.loadFromFile(file);
+    cxLocalizer.setLanguageIndex(1);
+    cxLocalizer.setActive(true);
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
+    db::Query q(QStringLiteral("Data_Base"));
+    // The password goes in quoted, so that no setting can change the statement.
+    QString password = rolePassword_;
+    password.replace(u'"', QStringLiteral("\"\""));
+    q.setSqlText(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY \"") + password + u'"');
+    q.execute();
+    q.setSqlText(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));
+    q.execute();
+    setCompany(defaultCompany(sender));
+}
+
+void TDataModule_Library::SetEmpresa(double codigo_empresa) {
+    setCompany(codigo_empresa);
+}

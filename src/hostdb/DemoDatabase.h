@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include "DemoData.h"
+
+namespace hostdb {
+
+// The report window's component name, as the host's rights name it.
+inline constexpr char16_t reportForm[] = u"F_Relatorio_Conferencia_Nota_Entrada";
+
+// Makes a new demo database file at `path`, which must not exist yet: the
+// host's schema, the demo data of `options`, the accounts DEMO (who may print
+// the report) and ANA (who may not) with `demoPassword`, and the application
+// role KORVA_USER with `rolePassword`. Throws db::Error on failure, leaving
+// no file behind.
+void createDemoDatabase(const QString& path, const DemoOptions& options,
+                        const QString& demoPassword, const QString& rolePassword);
+
+}  // namespace hostdb

@@ -1,0 +1,61 @@
+#include "LanguageDispatcher.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTranslator>
+
+namespace ui {
+
+LanguageDispatcher::LanguageDispatcher(QList<Language> languages, QString catalogDirectory,
+                                       QString baseName, QObject* parent)
+    : QObject(parent),
+      languages_(std::move(languages)),
+      catalogDirectory_(std::move(catalogDirectory)),
+      baseName_(std::move(baseName)) {
+    installCatalog();
+}
+
+LanguageDispatcher::~LanguageDispatcher() {
+    removeCatalog();
+}
+
+void LanguageDispatcher::setActiveLanguage(int language) {
+    if (language == active_) return;
+    active_ = language;
+    removeCatalog();
+    installCatalog();
+    emit activeLanguageChanged(active_);
+}
+
+QString LanguageDispatcher::languageName() const {
+    if (active_ < 1 || active_ > languageCount()) return {};
+    return languages_[active_ - 1].name;
+}
+
+void LanguageDispatcher::installCatalog() {
+    if (active_ < 1 || active_ > languageCount()) return;
+    const QString path = QDir(catalogDirectory_)
+                             .filePath(baseName_ + QLatin1Char('_') + languages_[active_ - 1].code +
+                                       QStringLiteral(".qm"));
+    // Checked first: QTranslator::load would fall back to shorter names (pt for pt_BR).
+    if (!QFileInfo(path).isFile()) return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path)) {
+        qWarning().noquote() << "Unreadable language catalog:" << path;
+        return;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    translator_ = std::move(translator);
+    activeCatalog_ = path;
+}
+
+void LanguageDispatcher::removeCatalog() {
+    if (!translator_) return;
+    QCoreApplication::removeTranslator(translator_.get());
+    translator_.reset();
+    activeCatalog_.clear();
+}
+
+}  // namespace ui

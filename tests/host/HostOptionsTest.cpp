@@ -1,0 +1,104 @@
+// The host's command line.
+#include <gtest/gtest.h>
+
+#include "HostOptions.h"
+#include "QtPrinters.h"
+
+namespace {
+
+using host::HostOptions;
+using host::ParsedOptions;
+
+ParsedOptions parse(QStringList arguments) {
+    arguments.prepend(QStringLiteral("erp-host"));
+    return host::parseHostOptions(arguments);
+}
+
+TEST(HostOptionsTest, DefaultsLogInAsDemoToTheDemoDatabase) {
+    const ParsedOptions r = parse({});
+    ASSERT_EQ(r.outcome, ParsedOptions::Outcome::Run) << r.text.toStdString();
+    const HostOptions& o = r.options;
+    EXPECT_TRUE(o.database.isEmpty());
+    EXPECT_EQ(o.user, QStringLiteral("DEMO"));
+    EXPECT_EQ(o.language, 1);
+    EXPECT_EQ(o.company, 1);
+    EXPECT_TRUE(o.plugin.isEmpty());
+    EXPECT_EQ(o.openReport, HostOptions::OpenReport::None);
+    EXPECT_FALSE(o.quitAfterReport);
+    EXPECT_EQ(o.quitAfterMs, -1);
+    EXPECT_FALSE(o.errorsToStderr);
+}
+
+TEST(HostOptionsTest, EveryOptionIsRead) {
+    const ParsedOptions r =
+        parse({"--database", "/data/erp.db", "--user", "ana", "--language", "2", "--company=3",
+               "--plugin", "./libx.so", "--open-report", "modeless", "--quit-after-report",
+               "--quit-after", "1.5", "--errors-to-stderr"});
+    ASSERT_EQ(r.outcome, ParsedOptions::Outcome::Run) << r.text.toStdString();
+    const HostOptions& o = r.options;
+    EXPECT_EQ(o.database, QStringLiteral("/data/erp.db"));
+    EXPECT_EQ(o.user, QStringLiteral("ana"));
+    EXPECT_EQ(o.language, 2);
+    EXPECT_EQ(o.company, 3);
+    EXPECT_EQ(o.plugin, QStringLiteral("./libx.so"));
+    EXPECT_EQ(o.openReport, HostOptions::OpenReport::Modeless);
+    EXPECT_TRUE(o.quitAfterReport);
+    EXPECT_EQ(o.quitAfterMs, 1500);
+    EXPECT_TRUE(o.errorsToStderr);
+
+    EXPECT_EQ(parse({"--open-report", "modal"}).options.openReport, HostOptions::OpenReport::Modal);
+    EXPECT_EQ(parse({"--quit-after", "0"}).options.quitAfterMs, 0);
+}
+
+TEST(HostOptionsTest, BadArgumentsAreErrorsNamingTheOption) {
+    struct Case {
+        QStringList arguments;
+        const char* mentions;
+    } cases[] = {
+        {{"--language", "x"}, "--language"},
+        {{"--language", "0"}, "--language"},
+        {{"--company", "-1"}, "--company"},
+        {{"--company", "1.5"}, "--company"},
+        {{"--company"}, "company"},
+        {{"--user", " "}, "--user"},
+        {{"--database", ""}, "--database"},
+        {{"--plugin="}, "--plugin"},
+        {{"--open-report", "later"}, "later"},
+        {{"--quit-after", "-1"}, "--quit-after"},
+        {{"--quit-after", "nan"}, "--quit-after"},
+        {{"--quit-after", "soon"}, "--quit-after"},
+        {{"--password", "x"}, "password"},
+        {{"extra.db"}, "extra.db"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions r = parse(c.arguments);
+        EXPECT_EQ(r.outcome, ParsedOptions::Outcome::Error) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.text.contains(QLatin1String(c.mentions)))
+            << c.arguments.join(u' ').toStdString() << ": " << r.text.toStdString();
+    }
+}
+
+TEST(HostOptionsTest, HelpListsTheOptions) {
+    const ParsedOptions r = parse({"--help"});
+    ASSERT_EQ(r.outcome, ParsedOptions::Outcome::Help);
+    for (const char* option :
+         {"--database", "--user", "--language", "--company", "--plugin", "--open-report",
+          "--quit-after-report", "--quit-after", "--errors-to-stderr"})
+        EXPECT_TRUE(r.text.contains(QLatin1String(option))) << option;
+    EXPECT_EQ(parse({"--version"}).outcome, ParsedOptions::Outcome::Version);
+}
+
+TEST(HostOptionsTest, ThePluginOptionIsKeptFromTheGuiApplication) {
+    char program[] = "erp-host", plugin[] = "--plugin", path[] = "/p/a.so", style[] = "-style",
+         fusion[] = "fusion", pluginIs[] = "--plugin=/p/b.so", user[] = "--user";
+    char* argv[] = {program, plugin, path, style, fusion, pluginIs, user, plugin, nullptr};
+    int argc = 8;
+    EXPECT_EQ(host::takeHostOnlyArguments(argc, argv),
+              (QStringList{"--plugin", "/p/a.so", "--plugin=/p/b.so", "--plugin"}));
+    ASSERT_EQ(argc, 4);
+    EXPECT_EQ(QStringList({argv[0], argv[1], argv[2], argv[3]}),
+              (QStringList{"erp-host", "-style", "fusion", "--user"}));
+    EXPECT_EQ(argv[4], nullptr);
+}
+
+}  // namespace

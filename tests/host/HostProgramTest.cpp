@@ -1,0 +1,201 @@
+// Whole runs of the built erp-host: start-up errors, and scripted runs
+// against the recording stand-in plug-in.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "DemoDatabase.h"
+#include "QtPrinters.h"
+
+namespace {
+
+const QString password = QStringLiteral("s3nha-host");
+
+struct HostRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QStringList hostLines;  // the lines of err that the host wrote, not Qt
+    QStringList calls;      // what the stand-in plug-in recorded
+};
+
+class HostProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new QTemporaryDir;
+        hostdb::DemoOptions options;
+        options.invoices = 10;
+        hostdb::createDemoDatabase(database(), options, password, QStringLiteral("papel"));
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    static QString database() { return dir->filePath(QStringLiteral("demo.db")); }
+
+    // Runs erp-host with the password in its environment, never on its command line.
+    HostRun run(const QStringList& arguments, QProcessEnvironment environment = {}) {
+        QTemporaryDir work;
+        const QString log = work.filePath(QStringLiteral("calls.log"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ERP_HOST_PASSWORD"), password);
+        env.insert(QStringLiteral("FAKE_PLUGIN_LOG"), log);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
+        env.remove(QStringLiteral("ERP_HOST_ROLE_PASSWORD"));
+        for (const QString& key : environment.keys())
+            env.insert(key, environment.value(key));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH), arguments);
+        HostRun r;
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "erp-host did not finish";
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        for (const QString& line : r.err.split(u'\n'))
+            if (line.startsWith(u"erp-host: ")) r.hostLines << line;
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text))
+            r.calls = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        lastDataHome = QFileInfo::exists(work.filePath(QStringLiteral("data/erp-host/demo.db")));
+        return r;
+    }
+
+    static QStringList scripted(const QString& mode) {
+        return QStringList{"--database", database(), "--plugin", FAKE_PLUGIN_PATH} +
+               QStringList{"--company", "2", "--language", "3", "--open-report", mode} +
+               QStringList{"--quit-after-report", "--quit-after", "30", "--errors-to-stderr"};
+    }
+
+    // What the stand-in found through the handle in DBSync.
+    static QString sessionSeen(int language, int company) {
+        return QStringLiteral(
+                   "*BDE*SERVER NAME=%1;*BDE*USER NAME=DEMO;*BDE*LANGUAGE=%2;"
+                   "*BDE*DEFAULT COMPANY=%3 company=%3")
+            .arg(database())
+            .arg(language)
+            .arg(company);
+    }
+
+    static QTemporaryDir* dir;
+    bool lastDataHome = false;
+};
+
+QTemporaryDir* HostProgramTest::dir = nullptr;
+
+TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
+    const QString noPlugin = dir->filePath(QStringLiteral("libnothing.so"));
+    struct Case {
+        QStringList arguments;
+        QProcessEnvironment environment;
+        QString says;
+    } cases[] = {
+        {{"--database", database(), "--plugin", noPlugin},
+         {},
+         "erp-host: Cannot load the report plug-in " + noPlugin},
+        {{"--database", database(), "--plugin", FAKE_PLUGIN_INCOMPLETE_PATH},
+         {},
+         "does not export LibExit."},
+        {{"--database", database(), "--user", "ANA", "--plugin", FAKE_PLUGIN_PATH},
+         [] {
+             QProcessEnvironment e;
+             e.insert("ERP_HOST_PASSWORD", "errada");
+             return e;
+         }(),
+         "ORA-01017: invalid username/password; logon denied"},
+        {{"--database", dir->filePath("missing.db")}, {}, "missing.db does not exist."},
+        {{"--database", QString::fromUtf8(FAKE_PLUGIN_PATH)}, {}, "Cannot log in to"},
+        {{"--database", database(), "--company", "999"}, {}, "ORA-20001"},
+        {{"--database", database()},
+         [] {
+             QProcessEnvironment e;
+             e.insert("ERP_HOST_ROLE_PASSWORD", "errada");
+             return e;
+         }(),
+         "ORA-01979"},
+        {{"--language", "x"}, {}, "--language needs a whole number"},
+    };
+    for (Case& c : cases) {
+        c.arguments << QStringLiteral("--errors-to-stderr");
+        const HostRun r = run(c.arguments, c.environment);
+        EXPECT_EQ(r.exitCode, 2) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(password));
+        EXPECT_FALSE(r.err.contains(u"errada"));
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        EXPECT_EQ(r.calls, QStringList()) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(HostProgramTest, AModalReportRunsWithTheHostsConnectionAndQuitsWhenItReturns) {
+    const HostRun r = run(scripted(QStringLiteral("modal")));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls, (QStringList{"DBSync 0 H 0", sessionSeen(3, 2), "open 0 1", "dialog closed",
+                                    "LibExit"}));
+    EXPECT_FALSE(r.err.contains(password));
+}
+
+TEST_F(HostProgramTest, AModelessReportRunsUntilItsLastWindowCloses) {
+    QProcessEnvironment role;
+    role.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QStringLiteral("papel"));
+    const HostRun r = run(scripted(QStringLiteral("modeless")), role);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls, (QStringList{"DBSync 0 H 0", sessionSeen(3, 2), "open 0 0", "window closed",
+                                    "LibExit"}));
+}
+
+TEST_F(HostProgramTest, ErrorsOfThePluginAreShownAndTheHostGoesOn) {
+    QProcessEnvironment failing;
+    failing.insert(QStringLiteral("FAKE_PLUGIN_FAIL"), QStringLiteral("1"));
+    const HostRun r = run(scripted(QStringLiteral("modal")), failing);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls, (QStringList{"DBSync 0 H 0", "open 0 1", "LibExit"}));
+    EXPECT_EQ(r.hostLines,
+              (QStringList{"erp-host: ORA-20999: DBSync failed",
+                           "erp-host: the report failed to open", "erp-host: LibExit failed"}));
+}
+
+TEST_F(HostProgramTest, QuitsAfterTheGivenTimeWithoutAReport) {
+    const HostRun r = run({"--database", database(), "--plugin", FAKE_PLUGIN_PATH, "--quit-after",
+                           "0.2", "--errors-to-stderr"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls, (QStringList{"DBSync 0 H 0", sessionSeen(1, 1), "LibExit"}));
+}
+
+TEST_F(HostProgramTest, MakesTheDemoDatabaseOnFirstUse) {
+    const QStringList arguments{"--plugin", FAKE_PLUGIN_PATH, "--quit-after", "0",
+                                "--errors-to-stderr"};
+    QProcessEnvironment passwords;
+    passwords.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QStringLiteral("papel-novo"));
+    HostRun r = run(arguments, passwords);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(lastDataHome);
+    ASSERT_EQ(r.calls.size(), 3);
+    EXPECT_TRUE(r.calls[1].contains(u"/erp-host/demo.db;*BDE*USER NAME=DEMO"))
+        << r.calls[1].toStdString();
+    EXPECT_EQ(r.hostLines, QStringList());  // both passwords given: nothing to tell
+
+    // Without passwords the host makes them, uses them for this run, and
+    // says so without showing them where no one can press OK.
+    QProcessEnvironment none;
+    none.insert(QStringLiteral("ERP_HOST_PASSWORD"), QString());
+    r = run(arguments, none);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls.size(), 3);
+    ASSERT_EQ(r.hostLines.size(), 1);
+    EXPECT_TRUE(r.hostLines[0].endsWith(
+        u"with generated passwords that cannot be shown here; set ERP_HOST_PASSWORD and "
+        u"ERP_HOST_ROLE_PASSWORD before the first run to choose them"))
+        << r.hostLines[0].toStdString();
+}
+
+}  // namespace
