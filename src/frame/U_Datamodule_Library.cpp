@@ -45,18 +45,19 @@ QString designTimeParameters(const InstallationSettings& s) {
         .arg(s.serviceName, s.userName, s.password);
 }
 
-TDataModule_Library::TDataModule_Library(InstallationSettings settings)
-    : siLangDispatcher_Main(new ui::LanguageDispatcher(
-          {{QStringLiteral("Portuguese"), QStringLiteral("pt_BR")},
-           {QStringLiteral("Spanish"), QStringLiteral("es")},
-           {QStringLiteral("English"), QStringLiteral("en")}},
-          QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-          QStringLiteral("conferencia_nota_entrada"), this)),
+TDataModule_Library::TDataModule_Library(InstallationSettings settings, QString hostFolder)
+    : siLangDispatcher_Main(
+          new ui::LanguageDispatcher({{QStringLiteral("Portuguese"), QStringLiteral("pt_BR")},
+                                      {QStringLiteral("Spanish"), QStringLiteral("es")},
+                                      {QStringLiteral("English"), QStringLiteral("en")}},
+                                     hostFolder + QStringLiteral("/translations"),
+                                     QStringLiteral("conferencia_nota_entrada"), this)),
       Main_StyleRepository(component(this, "Main_StyleRepository")),
       imageListVeiculos(component(this, "imageListVeiculos")),
       ImageListCheckListVeiculos(component(this, "ImageListCheckListVeiculos")),
       ImageListPneus(component(this, "ImageListPneus")),
-      rolePassword_(settings.rolePassword) {
+      rolePassword_(settings.rolePassword),
+      hostFolder_(std::move(hostFolder)) {
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     Database1.setDatabaseName(QStringLiteral("Data_Base"));
@@ -75,8 +76,7 @@ TDataModule_Library::~TDataModule_Library() = default;
 
 void TDataModule_Library::DataModuleCreate(QObject*) {
     // The host program's folder, never the library's.
-    const QString file =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/traducaodevexpress.ini");
+    const QString file = hostFolder_ + QStringLiteral("/traducaodevexpress.ini");
     if (!QFile::exists(file)) return;
     cxLocalizer.loadFromFile(file);
     cxLocalizer.setLanguageIndex(1);

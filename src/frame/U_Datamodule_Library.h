@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <memory>
 
@@ -18,8 +19,10 @@ class TDataModule_Library : public QObject {
     Q_OBJECT
 
 public:
-    // Creates the components and runs DataModuleCreate; Database1 is not connected.
-    explicit TDataModule_Library(InstallationSettings settings = InstallationSettings::load());
+    // Creates the components and runs DataModuleCreate; Database1 is not
+    // connected. `hostFolder` is the host program's folder (its executable's).
+    explicit TDataModule_Library(InstallationSettings settings = InstallationSettings::load(),
+                                 QString hostFolder = QCoreApplication::applicationDirPath());
     ~TDataModule_Library() override;
 
     db::Database Database1;
@@ -41,6 +44,7 @@ public:
 
 private:
     QString rolePassword_;
+    QString hostFolder_;
 };
 
 // The design-time parameter list of Database1, with the installation's values.

@@ -2,6 +2,8 @@
 // adopted connection does not, and the parameter list decides the company.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "Accounts.h"
@@ -98,6 +100,35 @@ TEST_F(DataModuleTest, AnAdoptedConnectionKeepsTheHostsSession) {
     EXPECT_TRUE(currentCompany().isNull());  // the host's session has no company yet
     module.Database1.setHandle(0);
     db::Session::defaultSession().closeConnection(handle);
+}
+
+// The grid toolkit's translation file is read from the host program's
+// folder; one that fails to load is reported and start-up goes on.
+TEST_F(DataModuleTest, TheGridTranslationFileIsLoadedOrReported) {
+    const QString file = dir.filePath(QStringLiteral("traducaodevexpress.ini"));
+    QStringList shown;
+    app.setMessageObserver(
+        [&](ui::MessageKind, const QString&, const QString& text) { shown << text; });
+    const auto write = [&](const QByteArray& text) {
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+    };
+
+    write("[English]\nAgrupar=Group\n[Portuguese]\nAgrupar=Agrupar por\n");
+    {
+        TDataModule_Library module(settings(), dir.path());
+        EXPECT_TRUE(module.cxLocalizer.isActive());
+        EXPECT_EQ(module.cxLocalizer.text(QStringLiteral("Agrupar"), {}),
+                  QStringLiteral("Agrupar por"));
+    }
+    write("texto fora de seção\n");
+    {
+        TDataModule_Library module(settings(), dir.path());
+        EXPECT_FALSE(module.cxLocalizer.isActive());
+    }
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front().contains(u"traducaodevexpress.ini"));
 }
 
 }  // namespace
