@@ -71,6 +71,11 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         "BEGIN  KORVA_FIS.PKG.PROC;  DELETE KORVA_FIS.T WHERE A IS NOT NULL;END;",
         "SET ROLE KORVA_USER IDENTIFIED BY Abc123",
         "select count(*), count(distinct a), sum(b) from t group by c having count(*) > 1",
+        // Found by fuzzing: printing may not nest deeper than the statement did.
+        "SELECT 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
+        "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1 FROM DUAL",
+        "BEGIN KORVA.P(++++++++++++++++++++++++++++++++++++++++++++++++++++++++++:x); END;",
+        "SELECT a - - 1, NOT (a = 1 AND b = 2), - (a * b), (a + b) * c, a - (b - c) FROM t",
     };
     for (const char* sql : statements) {
         const QString printed = printStatement(*parseStatement(QString::fromUtf8(sql)));

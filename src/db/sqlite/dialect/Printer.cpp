@@ -33,8 +33,36 @@ QString notWord(const Expr& e) {
     return e.negated ? QStringLiteral("NOT ") : QString();
 }
 
-// Every compound expression is printed in parentheses, so that reading it
-// back needs no precedence to give the same tree.
+// Binding strength of each kind of expression, as the parser reads them:
+// OR, AND, NOT, comparisons and predicates, + - ||, * /, unary signs, primaries.
+enum Precedence { Or = 1, And, Not, Comparison, Additive, Multiplicative, Sign, Primary };
+
+int precedence(const Expr& e) {
+    switch (e.kind) {
+        case Expr::Kind::Binary:
+            if (e.op == u"OR") return Or;
+            if (e.op == u"AND") return And;
+            if (e.op == u"+" || e.op == u"-" || e.op == u"||") return Additive;
+            if (e.op == u"*" || e.op == u"/") return Multiplicative;
+            return Comparison;
+        case Expr::Kind::Unary:
+            return e.op == u"NOT" ? Not : Sign;
+        case Expr::Kind::Exists:
+        case Expr::Kind::InList:
+        case Expr::Kind::InSelect:
+        case Expr::Kind::Between:
+        case Expr::Kind::Like:
+        case Expr::Kind::IsNull:
+            return Comparison;
+        default:
+            return Primary;
+    }
+}
+
+QString operand(const Expr& e, int least);
+
+// Parentheses only where the tree needs them, so that reading the print back
+// nests no deeper than the statement it came from.
 QString expr(const Expr& e) {
     switch (e.kind) {
         case Expr::Kind::Null:
@@ -53,9 +81,14 @@ QString expr(const Expr& e) {
         case Expr::Kind::Star:
             return e.name.empty() ? QStringLiteral("*") : qualified(e.name) + QStringLiteral(".*");
         case Expr::Kind::Unary:
-            return QStringLiteral("(%1 %2)").arg(e.op, expr(*e.args[0]));
-        case Expr::Kind::Binary:
-            return QStringLiteral("(%1 %2 %3)").arg(expr(*e.args[0]), e.op, expr(*e.args[1]));
+            // A blank after the sign: "- -1" must not read as a comment.
+            return e.op + u' ' + operand(*e.args[0], e.op == u"NOT" ? Not : Sign);
+        case Expr::Kind::Binary: {
+            const int p = precedence(e);
+            const bool chained = p != Comparison;  // the others read left to right
+            return QStringLiteral("%1 %2 %3")
+                .arg(operand(*e.args[0], chained ? p : p + 1), e.op, operand(*e.args[1], p + 1));
+        }
         case Expr::Kind::Call: {
             QString args = e.star ? QStringLiteral("*") : list(e.args);
             if (e.distinct) args = QStringLiteral("DISTINCT ") + args;
@@ -75,26 +108,35 @@ QString expr(const Expr& e) {
         case Expr::Kind::Exists:
             return QStringLiteral("EXISTS (%1)").arg(select(*e.query));
         case Expr::Kind::InList:
-            return QStringLiteral("(%1 %2IN (%3))")
-                .arg(expr(*e.args[0]), notWord(e), list(e.args, 1));
+            return QStringLiteral("%1 %2IN (%3)")
+                .arg(operand(*e.args[0], Additive), notWord(e), list(e.args, 1));
         case Expr::Kind::InSelect:
-            return QStringLiteral("(%1 %2IN (%3))")
-                .arg(expr(*e.args[0]), notWord(e), select(*e.query));
+            return QStringLiteral("%1 %2IN (%3)")
+                .arg(operand(*e.args[0], Additive), notWord(e), select(*e.query));
         case Expr::Kind::Between:
-            return QStringLiteral("(%1 %2BETWEEN %3 AND %4)")
-                .arg(expr(*e.args[0]), notWord(e), expr(*e.args[1]), expr(*e.args[2]));
+            return QStringLiteral("%1 %2BETWEEN %3 AND %4")
+                .arg(operand(*e.args[0], Additive), notWord(e), operand(*e.args[1], Additive),
+                     operand(*e.args[2], Additive));
         case Expr::Kind::Like: {
             QString sql =
-                QStringLiteral("(%1 %2LIKE %3").arg(expr(*e.args[0]), notWord(e), expr(*e.args[1]));
-            if (e.args.size() > 2) sql += QStringLiteral(" ESCAPE ") + expr(*e.args[2]);
-            return sql + u')';
+                QStringLiteral("%1 %2LIKE %3")
+                    .arg(operand(*e.args[0], Additive), notWord(e), operand(*e.args[1], Additive));
+            if (e.args.size() > 2)
+                sql += QStringLiteral(" ESCAPE ") + operand(*e.args[2], Additive);
+            return sql;
         }
         case Expr::Kind::IsNull:
-            return QStringLiteral("(%1 IS %2NULL)").arg(expr(*e.args[0]), notWord(e));
+            return QStringLiteral("%1 IS %2NULL").arg(operand(*e.args[0], Additive), notWord(e));
         case Expr::Kind::Subquery:
             return u'(' + select(*e.query) + u')';
     }
     return {};
+}
+
+// `e` where the grammar wants at least precedence `least`.
+QString operand(const Expr& e, int least) {
+    const QString text = expr(e);
+    return precedence(e) < least ? u'(' + text + u')' : text;
 }
 
 QString tableRef(const TableRef& t) {
