@@ -1,6 +1,7 @@
 #include "Query.h"
 
 #include "Database.h"
+#include "DisplayFormat.h"
 #include "Driver.h"
 #include "Error.h"
 #include "Field.h"
@@ -357,6 +358,20 @@ void Query::requireBidirectional(const char* operation) const {
     if (uniDirectional_)
         throw Error(QStringLiteral("Operation not applicable to a unidirectional dataset: %1")
                         .arg(QLatin1String(operation)));
+}
+
+QVariant Query::valueAt(int row, int column) {
+    if (!active_ || row < 0 || column < 0 || column >= fieldCount()) return {};
+    if (editing_ && row == current_) return editRow_[size_t(column)];
+    if (row < firstStored_) requireBidirectional("valueAt");
+    if (!ensureRow(row)) return {};
+    return storedCell(row, column);
+}
+
+QString Query::displayTextAt(int row, int column) {
+    if (column < 0 || column >= fieldCount()) return {};
+    const Field& f = *fields_[size_t(column)];
+    return db::displayText(valueAt(row, column), f.dataType(), f.displayFormat());
 }
 
 // ---- fields -----------------------------------------------------------------

@@ -78,6 +78,12 @@ public:
     int recNo() const { return current_ + 1; }
     void setRecNo(int recNo);
 
+    // A cell of any row (0-based) as fetched or edited, without moving the
+    // cursor; rows not read yet are read first. Null past the last row.
+    QVariant valueAt(int row, int column);
+    // The same cell as its field's display text.
+    QString displayTextAt(int row, int column);
+
     int fieldCount() const { return int(fields_.size()); }
     Field& field(int index);
     // Names match without regard to case; a missing name is an error naming it.
