@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// What Enter does in a multi-line text control of the form.
+enum class MemoEnter { NewLine, NextControl };
+
+// Enter-key navigation for a form, which sees the key before the focused
+// control: in a data grid Enter selects the next column (the first after the
+// last) and still reaches the grid; in a memo it starts a new line when
+// `memo` says so; anywhere else it is consumed and the focus moves to the
+// next control in tab order. Lives as long as the form.
+void installEnterNavigation(QWidget* form, MemoEnter memo);
+
+}  // namespace ui
