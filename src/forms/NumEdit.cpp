@@ -142,7 +142,9 @@ long double TNumEdit::Value() const {
     return ReadTextValue();
 }
 
-void TNumEdit::SetValue(long double value) { WriteValue(value); }
+void TNumEdit::SetValue(long double value) {
+    WriteValue(value);
+}
 
 QString TNumEdit::PlainText(long double value, int decimals) {
     return formatNumber(value, decimals, false);
@@ -382,8 +384,8 @@ void TNumEdit::paintEvent(QPaintEvent* event) {
         QLineEdit::paintEvent(event);
         return;
     }
-    const QString shown = FShowSeparator ? GroupedText(Value(), FDecimals)
-                                         : PlainText(Value(), FDecimals);
+    const QString shown =
+        FShowSeparator ? GroupedText(Value(), FDecimals) : PlainText(Value(), FDecimals);
 
     QPainter painter(this);
     QStyleOptionFrame panel;
@@ -403,9 +405,12 @@ void TNumEdit::paintEvent(QPaintEvent* event) {
     const int width = metrics.horizontalAdvance(shown);
     const QRect r = rect();
     const int right = r.left() + r.width();  // one past the last column
+    // The edit keeps a column for the caret after the last character; leaving
+    // it out here too keeps the text where the focused edit shows it.
+    const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
     int x = margins.left;
-    if (FAlignment == TAlignment::taRightJustify) x = right - width - margins.left - 1;
-    if (FAlignment == TAlignment::taCenter) x = (r.left() + right - width) / 2;
+    if (FAlignment == TAlignment::taRightJustify) x = right - width - margins.left - 1 - caret;
+    if (FAlignment == TAlignment::taCenter) x = (r.left() + right - width - caret) / 2;
 
     painter.setClipRect(area);
     painter.drawText(x, margins.top + metrics.ascent(), shown);

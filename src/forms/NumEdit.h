@@ -89,7 +89,7 @@ private:
     long double FMinValue = 0;
     bool FShowSeparator = true;
 
-    bool entered_ = false;            // focus entry seen, focus exit not yet
-    bool restoringFocus_ = false;     // taking the focus back after a failed exit
-    bool selectAfterMouse_ = false;   // focus came with the mouse press under way
+    bool entered_ = false;           // focus entry seen, focus exit not yet
+    bool restoringFocus_ = false;    // taking the focus back after a failed exit
+    bool selectAfterMouse_ = false;  // focus came with the mouse press under way
 };
