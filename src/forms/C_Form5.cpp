@@ -1,0 +1,84 @@
+#include "C_Form5.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/Application.h"
+#include "ui/Bind.h"
+#include "ui/EnterNavigation.h"
+
+TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
+    setObjectName(QStringLiteral("F_Single_Form5"));
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(398, 210);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    B_Sair = new QToolButton(ToolBar1);
+    B_Sair->setObjectName(QStringLiteral("B_Sair"));
+    B_Sair->setText(QStringLiteral("&Sair"));
+    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
+    B_Sair->setAutoRaise(true);
+    B_Sair->setFixedSize(65, 26);
+    B_Sair->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
+    ToolBar1->insertWidget(ToolBar1->actions().value(0), B_Sair);
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    Sair1->setShortcut(Qt::Key_Escape);
+    Sair1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Sair1);  // Esc works anywhere in the form
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });
+
+    ui::bind(B_Sair, &QToolButton::clicked, this, &TF_Single_Form5::B_SairClick);
+    ui::bind(Sair1, &QAction::triggered, this, &TF_Single_Form5::Sair1Click);
+    ui::installEnterNavigation(this, ui::MemoEnter::NewLine);
+    FormCreate(this);
+}
+
+TF_Single_Form5::~TF_Single_Form5() {
+    FormDestroy(this);
+}
+
+void TF_Single_Form5::FormCreate(QObject*) {
+    if (ui::Application* app = ui::Application::instance()) app->processEvents();
+}
+
+void TF_Single_Form5::FormShow(QObject*) {
+}
+
+void TF_Single_Form5::FormDestroy(QObject*) {
+}
+
+void TF_Single_Form5::B_SairClick(QObject*) {
+    reject();
+}
+
+void TF_Single_Form5::Sair1Click(QObject*) {
+    B_Sair->click();
+}
+
+void TF_Single_Form5::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Sair1->trigger();
+        return;
+    }
+    TF_Global_Form5::keyPressEvent(event);
+}
+
+void TF_Single_Form5::showEvent(QShowEvent* event) {
+    TF_Global_Form5::showEvent(event);
+    if (ui::Application* app = ui::Application::instance())
+        app->dispatch(this, [this] { FormShow(this); });
+    else
+        FormShow(this);
+}

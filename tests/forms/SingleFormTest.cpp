@@ -1,0 +1,73 @@
+// The single-form base: its frame, Esc and the close button, Enter between fields.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "C_Form5.h"
+#include "QtPrinters.h"
+#include "ui/Application.h"
+
+namespace {
+
+struct Window : TF_Single_Form5 {
+    QLineEdit* E_Codigo = new QLineEdit(Content);
+    QPlainTextEdit* M_Obs = new QPlainTextEdit(Content);
+    QLineEdit* E_Nome = new QLineEdit(Content);
+    int closes = 0;
+
+    Window() {
+        auto* layout = new QVBoxLayout(Content);
+        layout->addWidget(E_Codigo);
+        layout->addWidget(M_Obs);
+        layout->addWidget(E_Nome);
+        E_Codigo->setObjectName(QStringLiteral("E_Codigo"));
+    }
+    void B_SairClick(QObject* sender) override {
+        ++closes;
+        TF_Single_Form5::B_SairClick(sender);
+    }
+};
+
+struct SingleFormTest : ::testing::Test {
+    ui::Application app;
+};
+
+TEST_F(SingleFormTest, HasTheFrameOfTheLibrarysWindows) {
+    Window w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("<Inserir um Título>"));
+    auto* sair = w.findChild<QToolButton*>(QStringLiteral("B_Sair"));
+    ASSERT_NE(sair, nullptr);
+    EXPECT_EQ(sair->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(sair->toolTip(), QStringLiteral("Fechar a tela"));
+    EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("Panel_ToolBar")), nullptr);
+}
+
+TEST_F(SingleFormTest, EscClicksTheCloseButtonWhichCancelsAModalForm) {
+    Window w;
+    QTimer::singleShot(0, [&] {
+        w.E_Codigo->setFocus();
+        QTest::keyClick(w.E_Codigo, Qt::Key_Escape);
+    });
+    EXPECT_EQ(w.exec(), QDialog::Rejected);
+    EXPECT_EQ(w.closes, 1);  // through B_Sair's handler
+}
+
+TEST_F(SingleFormTest, EnterMovesToTheNextFieldButANewLineInAMemo) {
+    Window w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    w.E_Codigo->setFocus();
+    QTest::keyClick(w.E_Codigo, Qt::Key_Return);
+    EXPECT_TRUE(w.M_Obs->hasFocus());
+    QTest::keyClick(w.M_Obs, Qt::Key_Return);
+    EXPECT_EQ(w.M_Obs->toPlainText(), QStringLiteral("\n"));
+    EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
