@@ -14,9 +14,6 @@ extern TDataModule_Library* DataModule_Library;
 
 namespace library {
 
-// The library's short date format: what its date-to-text conversions follow.
-inline constexpr const char* shortDateFormat = "dd/mm/yyyy";
-
 // Start-up at load: the application object, then the library-wide objects
 // in their order. The host's QApplication must exist.
 void startUp();
