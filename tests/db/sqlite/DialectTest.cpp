@@ -72,10 +72,14 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         "SET ROLE KORVA_USER IDENTIFIED BY Abc123",
         "select count(*), count(distinct a), sum(b) from t group by c having count(*) > 1",
         // Found by fuzzing: printing may not nest deeper than the statement did.
-        "SELECT 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1"
+        "SELECT "
+        "1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+"
+        "1+1+1"
         "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1 FROM DUAL",
         "BEGIN KORVA.P(++++++++++++++++++++++++++++++++++++++++++++++++++++++++++:x); END;",
         "SELECT a - - 1, NOT (a = 1 AND b = 2), - (a * b), (a + b) * c, a - (b - c) FROM t",
+        // Found by fuzzing: upper-casing a name may add a combining mark (U+01F0 -> J + U+030C).
+        "SELECT A FROM \xC7\xB0RVA_MAT.NOTA_ENTRADA",
     };
     for (const char* sql : statements) {
         const QString printed = printStatement(*parseStatement(QString::fromUtf8(sql)));

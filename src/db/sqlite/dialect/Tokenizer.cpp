@@ -8,8 +8,9 @@ namespace {
 bool isIdentifierStart(QChar c) {
     return c.isLetter() || c == u'_';
 }
+// Combining marks belong to the name: upper-casing a letter may give one.
 bool isIdentifierChar(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+    return c.isLetterOrNumber() || c.isMark() || c == u'_' || c == u'$' || c == u'#';
 }
 
 class Tokenizer {
