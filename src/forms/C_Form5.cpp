@@ -1,7 +1,6 @@
 #include "C_Form5.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QToolBar>
@@ -9,6 +8,7 @@
 
 #include "ui/Application.h"
 #include "ui/Bind.h"
+#include "ui/ContextMenu.h"
 #include "ui/EnterNavigation.h"
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
@@ -33,11 +33,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(Qt::Key_Escape);
-    Sair1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Sair1);  // Esc works anywhere in the form
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });
+    ui::setContextMenu(this, PopupMenu3);  // Esc works anywhere in the form
 
     ui::bind(B_Sair, &QToolButton::clicked, this, &TF_Single_Form5::B_SairClick);
     ui::bind(Sair1, &QAction::triggered, this, &TF_Single_Form5::Sair1Click);

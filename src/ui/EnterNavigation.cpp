@@ -6,6 +6,8 @@
 #include <QTableView>
 #include <QTextEdit>
 
+#include "KeyPreview.h"
+
 namespace ui {
 namespace {
 
@@ -39,37 +41,23 @@ void focusNextControl(QWidget* form, QWidget* from) {
     w->setFocus(Qt::TabFocusReason);
 }
 
-// Sees the keys of the whole application and acts on those meant for its form.
-class EnterNavigation : public QObject {
-public:
-    EnterNavigation(QWidget* form, MemoEnter memo) : QObject(form), form_(form), memo_(memo) {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* target = qobject_cast<QWidget*>(watched);
-        if (!target || target != QApplication::focusWidget() || !form_->isAncestorOf(target))
-            return false;
-        if (!isEnter(static_cast<QKeyEvent*>(event))) return false;
-        if (auto* grid = qobject_cast<QTableView*>(target)) {
-            selectNextColumn(grid);
-            return false;  // the grid sees Enter too
-        }
-        if (memo_ == MemoEnter::NewLine && isMemo(target)) return false;
-        focusNextControl(form_, target);
-        return true;
-    }
-
-private:
-    QWidget* form_;
-    MemoEnter memo_;
-};
-
 }  // namespace
 
+bool navigateOnEnter(QWidget* form, QWidget* focused, const QKeyEvent& key, MemoEnter memo) {
+    if (!isEnter(&key)) return false;
+    if (auto* grid = qobject_cast<QTableView*>(focused)) {
+        selectNextColumn(grid);
+        return false;  // the grid sees Enter too
+    }
+    if (memo == MemoEnter::NewLine && isMemo(focused)) return false;
+    focusNextControl(form, focused);
+    return true;
+}
+
 void installEnterNavigation(QWidget* form, MemoEnter memo) {
-    new EnterNavigation(form, memo);
+    installKeyPreview(form, [form, memo](QWidget* focused, QKeyEvent* key) {
+        return navigateOnEnter(form, focused, *key, memo);
+    });
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 
+class QKeyEvent;
 class QWidget;
 
 namespace ui {
@@ -13,5 +14,8 @@ enum class MemoEnter { NewLine, NextControl };
 // `memo` says so; anywhere else it is consumed and the focus moves to the
 // next control in tab order. Lives as long as the form.
 void installEnterNavigation(QWidget* form, MemoEnter memo);
+// The same for a form that previews its keys itself: acts on `key` pressed in
+// `focused` and returns true when the key is used up.
+bool navigateOnEnter(QWidget* form, QWidget* focused, const QKeyEvent& key, MemoEnter memo);
 
 }  // namespace ui

@@ -1,0 +1,14 @@
+#pragma once
+
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+// Makes `menu` the context menu of `control`: it pops up where the user asks
+// for it, and the shortcuts of its items work while the focus is in `control`
+// or one of its children (a form's menu: anywhere in the form). Call it once
+// the menu holds its items.
+void setContextMenu(QWidget* control, QMenu* menu);
+
+}  // namespace ui
