@@ -6,10 +6,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ToolbarStrip.h"
 #include "ui/Application.h"
 #include "ui/Bind.h"
 #include "ui/ContextMenu.h"
 #include "ui/EnterNavigation.h"
+#include "ui/KeyPreview.h"
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_Single_Form5"));
@@ -19,14 +21,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    B_Sair = new QToolButton(ToolBar1);
-    B_Sair->setObjectName(QStringLiteral("B_Sair"));
-    B_Sair->setText(QStringLiteral("&Sair"));
-    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
-    B_Sair->setAutoRaise(true);
-    B_Sair->setFixedSize(65, 26);
-    B_Sair->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
-    ToolBar1->insertWidget(ToolBar1->actions().value(0), B_Sair);
+    B_Sair = addToolbarButton(ToolBar1, "B_Sair", QStringLiteral("&Sair"),
+                              QStringLiteral("Fechar a tela"), QSize(65, 26));
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -37,7 +33,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
 
     ui::bind(B_Sair, &QToolButton::clicked, this, &TF_Single_Form5::B_SairClick);
     ui::bind(Sair1, &QAction::triggered, this, &TF_Single_Form5::Sair1Click);
-    ui::installEnterNavigation(this, ui::MemoEnter::NewLine);
+    ui::installKeyPreview(this,
+                          [this](QWidget*, QKeyEvent* key) { return FormKeyPress(this, key); });
     FormCreate(this);
 }
 
@@ -53,6 +50,10 @@ void TF_Single_Form5::FormShow(QObject*) {
 }
 
 void TF_Single_Form5::FormDestroy(QObject*) {
+}
+
+bool TF_Single_Form5::FormKeyPress(QObject*, QKeyEvent* key) {
+    return ui::navigateOnEnter(this, focusWidget(), *key, ui::MemoEnter::NewLine);
 }
 
 void TF_Single_Form5::B_SairClick(QObject*) {

@@ -3,6 +3,7 @@
 #include "C_Global_Form5.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QToolButton;
 
@@ -24,6 +25,9 @@ public:
     virtual void FormCreate(QObject* sender);
     virtual void FormShow(QObject* sender);
     virtual void FormDestroy(QObject* sender);
+    // Sees every key before the focused control (Enter navigation); true
+    // when the key is used up.
+    virtual bool FormKeyPress(QObject* sender, QKeyEvent* key);
     // Closes the form; a modal one ends with the cancel result.
     virtual void B_SairClick(QObject* sender);
     // Clicks B_Sair, so whatever it carries then runs.

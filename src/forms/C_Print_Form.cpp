@@ -1,0 +1,154 @@
+#include "C_Print_Form.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DatabaseHelpers.h"
+#include "ToolbarStrip.h"
+#include "ui/Application.h"
+#include "ui/Bind.h"
+#include "ui/ContextMenu.h"
+#include "ui/EnterNavigation.h"
+#include "ui/KeyPreview.h"
+#include "ui/SilentAbort.h"
+
+namespace {
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+}  // namespace
+
+TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_Print_Form"));
+    setWindowTitle(QStringLiteral("Relatorio"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(467, 199);
+
+    const ToolbarStrip strip = makeToolbarStrip(this);
+    Panel_ToolBar = strip.Panel_ToolBar;
+    Panel_TopToolBar = strip.Panel_TopToolBar;
+    ToolBar1 = strip.ToolBar1;
+    Bevel_Panel = strip.Bevel_Panel;
+    const QSize buttonSize(80, 26);
+    B_Visualiza = addToolbarButton(ToolBar1, "B_Visualiza", QStringLiteral("&Visualiza"),
+                                   QStringLiteral("Exibe o relatório no vídeo"), buttonSize);
+    B_Imprime = addToolbarButton(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"),
+                                 QStringLiteral("Imprime o relatório"), buttonSize);
+    auto* divider = new QFrame(ToolBar1);
+    divider->setObjectName(QStringLiteral("ToolButton7"));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    divider->setFixedSize(8, 22);
+    ToolButton7 = divider;
+    ToolBar1->addWidget(ToolButton7);
+    B_Sair = addToolbarButton(ToolBar1, "B_Sair", QStringLiteral("&Sair"),
+                              QStringLiteral("Fecha a tela"), buttonSize);
+
+    // The menu's items carry no action of their own: their shortcuts are
+    // taken up and nothing else happens.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Visualiza1 = addMenuItem(PopupMenu1, "Visualiza1", QStringLiteral("&Visualiza"),
+                             QKeySequence(Qt::CTRL | Qt::Key_L));
+    Imprime1 = addMenuItem(PopupMenu1, "Imprime1", QStringLiteral("&Imprime"),
+                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Sair1 = addMenuItem(PopupMenu1, "Sair1", QStringLiteral("&Sair"), Qt::Key_Escape);
+    ui::setContextMenu(this, PopupMenu1);
+
+    Content = new QWidget(this);
+    Content->setObjectName(QStringLiteral("Content"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel_ToolBar);
+    layout->addWidget(Content, 1);
+
+    ui::bind(B_Sair, &QToolButton::clicked, this, &TF_Print_Form::B_SairClick);
+    ui::installKeyPreview(this,
+                          [this](QWidget*, QKeyEvent* key) { return FormKeyPress(this, key); });
+    FormCreate(this);
+}
+
+void TF_Print_Form::FormCreate(QObject*) {
+    if (ui::Application* app = ui::Application::instance()) app->processEvents();
+    // What the buttons carry: the descendant's overrides, called virtually.
+    EventoVisualizaFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
+    EventoImprimeFilho = [this](QObject* sender) { B_ImprimeClick(sender); };
+    ui::bind(B_Visualiza, &QToolButton::clicked, this, &TF_Print_Form::ExecutaVisualiza);
+    ui::bind(B_Imprime, &QToolButton::clicked, this, &TF_Print_Form::ExecutaImprime);
+    BotaoClicado = false;
+}
+
+void TF_Print_Form::FormShow(QObject*) {
+    const bool granted = VerificaPermissao(QStringLiteral("print"), objectName());
+    B_Imprime->setEnabled(granted);
+    B_Visualiza->setEnabled(granted);
+}
+
+bool TF_Print_Form::FormKeyPress(QObject*, QKeyEvent* key) {
+    return ui::navigateOnEnter(this, focusWidget(), *key, ui::MemoEnter::NextControl);
+}
+
+void TF_Print_Form::B_VisualizaClick(QObject*) {
+}
+
+void TF_Print_Form::B_ImprimeClick(QObject*) {
+}
+
+void TF_Print_Form::B_SairClick(QObject*) {
+    reject();
+}
+
+void TF_Print_Form::B_ConfiguraClick(QObject*) {
+    if (!PrintDialog1) {
+        PrintDialog1 = new QPrintDialog(this);
+        PrintDialog1->setObjectName(QStringLiteral("PrintDialog1"));
+        PrintDialog1->setOption(QAbstractPrintDialog::PrintPageRange);
+    }
+    PrintDialog1->exec();
+}
+
+void TF_Print_Form::ExecutaVisualiza(QObject* sender) {
+    runGuarded(EventoVisualizaFilho, sender);
+}
+
+void TF_Print_Form::ExecutaImprime(QObject* sender) {
+    runGuarded(EventoImprimeFilho, sender);
+}
+
+void TF_Print_Form::runGuarded(const ClickHandler& action, QObject* sender) {
+    // The field being edited gives up the focus now, so that its exit
+    // handler has run before the action reads the fields.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    if (BotaoClicado) throw ui::SilentAbort();  // another action is under way
+    BotaoClicado = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{BotaoClicado};
+    if (action) action(sender);
+}
+
+void TF_Print_Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (ui::Application* app = ui::Application::instance())
+        app->dispatch(this, [this] { FormShow(this); });
+    else
+        FormShow(this);
+}

@@ -1,0 +1,54 @@
+#include "ToolbarStrip.h"
+
+#include <QFrame>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+QWidget* makeWhitePanel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(p);
+    return panel;
+}
+
+ToolbarStrip makeToolbarStrip(QWidget* form) {
+    ToolbarStrip strip{};
+    strip.Panel_ToolBar = makeWhitePanel(form, "Panel_ToolBar");
+    strip.Panel_ToolBar->setFixedHeight(37);
+    strip.Panel_TopToolBar = makeWhitePanel(strip.Panel_ToolBar, "Panel_TopToolBar");
+    strip.Panel_TopToolBar->setFixedHeight(5);
+    strip.ToolBar1 = new QToolBar(strip.Panel_ToolBar);
+    strip.ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    strip.ToolBar1->setFixedHeight(30);
+    strip.ToolBar1->setIconSize(QSize(26, 26));
+    strip.ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
+    strip.Bevel_Panel = new QFrame(strip.Panel_ToolBar);
+    strip.Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    strip.Bevel_Panel->setFrameShape(QFrame::HLine);
+    strip.Bevel_Panel->setFixedHeight(3);
+
+    auto* layout = new QVBoxLayout(strip.Panel_ToolBar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strip.Panel_TopToolBar);
+    layout->addWidget(strip.ToolBar1);
+    layout->addWidget(strip.Bevel_Panel);
+    return strip;
+}
+
+QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& caption,
+                              const QString& tooltip, const QSize& size) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setToolTip(tooltip);
+    button->setAutoRaise(true);
+    button->setFixedSize(size);
+    button->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
+    bar->addWidget(button);
+    return button;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QFrame;
+class QSize;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+// The white strip at the top of the library's windows: a 37-pixel panel with
+// a 5-pixel spacer, the tool bar and a bottom rule.
+struct ToolbarStrip {
+    QWidget* Panel_ToolBar;
+    QWidget* Panel_TopToolBar;
+    QToolBar* ToolBar1;
+    QFrame* Bevel_Panel;
+};
+
+// Builds the strip as a child of `form`; the caller places Panel_ToolBar.
+ToolbarStrip makeToolbarStrip(QWidget* form);
+
+// A white panel (the toolbar's spacers).
+QWidget* makeWhitePanel(QWidget* parent, const char* name);
+
+// A flat tool-bar button with the library's bold navy caption, appended to `bar`.
+QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& caption,
+                              const QString& tooltip, const QSize& size);
