@@ -1,0 +1,424 @@
+#include "C_PesquisaGlobal.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <optional>
+#include <stdexcept>
+
+#include "SearchText.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/Bind.h"
+#include "ui/ContextMenu.h"
+#include "ui/DataGrid.h"
+#include "ui/SilentAbort.h"
+#include "ui/WaitCursor.h"
+
+namespace {
+
+// The modal results of the original platform that this dialog sets itself.
+constexpr int ModalOk = QDialog::Accepted;
+constexpr int ModalCancel = 2;
+
+QWidget* whitePanel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(p);
+    return panel;
+}
+
+QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setAutoRaise(true);
+    // Flat buttons never take the focus from the grid or the search word.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QRadioButton* modeButton(QWidget* parent, const char* name, const QString& caption,
+                         const QString& hint) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    QFont italic = button->font();
+    italic.setItalic(true);
+    button->setFont(italic);
+    // Kept as the control's hint; the dialog does not show hints as tooltips.
+    button->setStatusTip(hint);
+    return button;
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption,
+                  const QList<QKeySequence>& shortcuts) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcuts(shortcuts);
+    return item;
+}
+
+const QList<QKeySequence> enterKeys{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
+
+// A magnifying glass for the search button.
+QIcon searchIcon() {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 128), 2));
+    painter.drawEllipse(QRectF(2, 2, 8, 8));
+    painter.setPen(QPen(QColor(128, 64, 0), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(10, 10), QPointF(14, 14));
+    return QIcon(picture);
+}
+
+void refreshGrid(QTableView& grid, ui::QueryTableModel& source) {
+    if (auto* dataGrid = qobject_cast<ui::DataGrid*>(&grid))
+        dataGrid->refresh();
+    else
+        source.refresh();
+}
+
+// Reopens the grid's query; the grid shows what came of it either way.
+void reopen(QTableView& grid, ui::QueryTableModel& source) {
+    try {
+        source.query().close();
+        source.query().open();
+    } catch (...) {
+        refreshGrid(grid, source);
+        throw;
+    }
+    refreshGrid(grid, source);
+}
+
+// The query's text as lines again, as the original text was split.
+void setQueryText(db::Query& query, const QString& text) {
+    query.setSqlText(text.endsWith(QStringLiteral("\r\n")) ? text.chopped(2) : text);
+}
+
+}  // namespace
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
+    : QDialog(parent), Query(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
+    setObjectName(QStringLiteral("F_PesquisaGlobal"));
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    QFont text = font();
+    text.setPointSize(8);
+    setFont(text);
+    resize(426, 336);
+
+    buildToolBar();
+    buildSearchPanel();
+    buildGrid();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel_ToolBar);
+    layout->addWidget(Panel1);
+    layout->addWidget(DBGrid1, 1);
+
+    buildMenus();
+    bindHandlers();
+}
+
+TF_PesquisaGlobal::~TF_PesquisaGlobal() {
+    // The grid reads the query: it goes first.
+    delete DBGrid1;
+}
+
+void TF_PesquisaGlobal::buildGrid() {
+    DBGrid1 = new ui::DataGrid(*Query, this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DataSource1 = &DBGrid1->tableModel();
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    DBGrid1->setTabKeyNavigation(true);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
+    // Every new result is measured again: the model's reset forgets the widths.
+    connect(DataSource1, &QAbstractItemModel::modelReset, DBGrid1,
+            &QTableView::resizeColumnsToContents);
+    QFont bold = DBGrid1->horizontalHeader()->font();
+    bold.setBold(true);
+    DBGrid1->horizontalHeader()->setFont(bold);
+    // The row indicator: a narrow strip that marks the current row.
+    DBGrid1->verticalHeader()->show();
+    DBGrid1->verticalHeader()->setHighlightSections(true);
+    DBGrid1->verticalHeader()->setFixedWidth(12);
+}
+
+void TF_PesquisaGlobal::buildToolBar() {
+    Panel_ToolBar = whitePanel(this, "Panel_ToolBar");
+    Panel_ToolBar->setFixedHeight(37);
+    ToolBar1 = new QToolBar(Panel_ToolBar);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedHeight(30);
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
+    const QString navyBold = QStringLiteral("QToolButton { color: navy; font-weight: bold; }");
+    B_OK = flatButton(ToolBar1, "B_OK", QStringLiteral("&OK"));
+    B_Cancela = flatButton(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"));
+    for (QToolButton* button : {B_OK, B_Cancela}) {
+        button->setStyleSheet(navyBold);
+        button->setFixedSize(65, 26);
+        ToolBar1->addWidget(button);
+    }
+    Bevel_Panel = new QFrame(Panel_ToolBar);
+    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    Bevel_Panel->setFrameShape(QFrame::HLine);
+    Bevel_Panel->setFrameShadow(QFrame::Sunken);
+    Bevel_Panel->setFixedHeight(3);
+
+    auto* bar = new QVBoxLayout(Panel_ToolBar);
+    bar->setContentsMargins(0, 4, 0, 0);
+    bar->setSpacing(0);
+    bar->addWidget(ToolBar1);
+    bar->addWidget(Bevel_Panel);
+}
+
+void TF_PesquisaGlobal::buildSearchPanel() {
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(62);
+
+    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    RadioButton1 =
+        modeButton(Panel1, "RadioButton1", QStringLiteral("Conteúdo"),
+                   QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2 =
+        modeButton(Panel1, "RadioButton2", QStringLiteral("Iniciado por"),
+                   QStringLiteral("Considera o início do campo para executar a pesquisa"));
+    RadioButton3 =
+        modeButton(Panel1, "RadioButton3", QStringLiteral("Finalizado por"),
+                   QStringLiteral("Considera o final do campo para executar a pesquisa"));
+    RadioButton1->setChecked(true);
+
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    Word_Search->setFixedWidth(311);
+
+    B_Pesquisa = flatButton(Panel1, "B_Pesquisa", QStringLiteral("&Pesquisar"));
+    B_Pesquisa->setIcon(searchIcon());
+    B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QWidget::setTabOrder(Word_Search, RadioButton1);
+
+    auto* modes = new QHBoxLayout;
+    modes->setSpacing(10);
+    for (QWidget* control :
+         {static_cast<QWidget*>(Label1), static_cast<QWidget*>(RadioButton1),
+          static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(RadioButton3)})
+        modes->addWidget(control);
+    modes->addStretch();
+    auto* word = new QHBoxLayout;
+    word->addWidget(Word_Search);
+    word->addWidget(B_Pesquisa);
+    word->addStretch();
+    auto* rows = new QVBoxLayout(Panel1);
+    rows->setContentsMargins(8, 4, 8, 6);
+    rows->setSpacing(4);
+    rows->addLayout(modes);
+    rows->addLayout(word);
+}
+
+void TF_PesquisaGlobal::buildMenus() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = menuItem(PopupMenu1, "Pesquisar1", QStringLiteral("&Pesquisar"),
+                          {QKeySequence(Qt::Key_F3)});
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    OK1 = menuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys);
+    Cancela1 =
+        menuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"), {QKeySequence(Qt::Key_Escape)});
+    ui::setContextMenu(DBGrid1, PopupMenu1);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Pesquisar2 = menuItem(PopupMenu2, "Pesquisar2", QStringLiteral("&Localizar"), enterKeys);
+    ui::setContextMenu(Panel1, PopupMenu2);
+}
+
+void TF_PesquisaGlobal::bindHandlers() {
+    using Self = TF_PesquisaGlobal;
+    ui::bind(B_Pesquisa, &QToolButton::clicked, this, &Self::B_PesquisaClick);
+    ui::bind(B_OK, &QToolButton::clicked, this, &Self::B_OKClick);
+    ui::bind(B_Cancela, &QToolButton::clicked, this, &Self::B_CancelaClick);
+    ui::bind(DBGrid1, &ui::DataGrid::doubleClicked, this, &Self::DBGrid1DblClick);
+    ui::bind(DBGrid1, &ui::DataGrid::titleClicked, this, &Self::DBGrid1TitleClick);
+    ui::bind(Pesquisar1, &QAction::triggered, this, &Self::Pesquisar1Click);
+    ui::bind(OK1, &QAction::triggered, this, &Self::OK1Click);
+    ui::bind(Cancela1, &QAction::triggered, this, &Self::Cancela1Click);
+    ui::bind(Pesquisar2, &QAction::triggered, this, &Self::Pesquisar2Click);
+}
+
+QVariant TF_PesquisaGlobal::Open() {
+    QVariant chosen;
+    if (exec() == ModalOk) {
+        chosen = resultValue(ResultField);
+        Results.clear();
+        for (int column = 1; column <= resultColumnCount(); ++column)
+            Results.append(resultValue(column));
+    }
+    Query->close();
+    DBGrid1->refresh();
+    return chosen;
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const {
+    if (index < 1 || index > Results.size())
+        throw std::out_of_range(QStringLiteral("GetResults: index %1 is outside 1 to %2")
+                                    .arg(index)
+                                    .arg(Results.size())
+                                    .toStdString());
+    return Results.at(index - 1);
+}
+
+int TF_PesquisaGlobal::resultColumnCount() const {
+    // A closed query has no result columns.
+    return Query->active() ? Query->fieldCount() : 0;
+}
+
+QVariant TF_PesquisaGlobal::resultValue(int column) const {
+    if (column < 1 || column > resultColumnCount())
+        throw std::out_of_range(QStringLiteral("Result column %1 is outside 1 to %2")
+                                    .arg(column)
+                                    .arg(resultColumnCount())
+                                    .toStdString());
+    return Query->field(column - 1).value();
+}
+
+void TF_PesquisaGlobal::fillWordSearch() {
+    SearchMode mode = SearchMode::EndsWith;
+    if (RadioButton1->isChecked())
+        mode = SearchMode::Contains;
+    else if (RadioButton2->isChecked())
+        mode = SearchMode::StartsWith;
+    Query->paramByName(QStringLiteral("WordSearch"))
+        .setString(wordSearchPattern(Word_Search->text(), mode));
+}
+
+void TF_PesquisaGlobal::reopenQuery() {
+    reopen(*DBGrid1, *DataSource1);
+}
+
+void TF_PesquisaGlobal::FormShow(QObject*) {
+    // The caller may have rewritten the query since the grid last read it.
+    DBGrid1->refresh();
+    Pesquisar1->setEnabled(WordSearch);
+    Word_Search->clear();
+    Panel1->setVisible(WordSearch);
+    if (WordSearch) {
+        Word_Search->setFocus();
+        fillWordSearch();
+    } else {
+        DBGrid1->setFocus();
+    }
+    reopenQuery();
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick(QObject*) {
+    fillWordSearch();
+    reopenQuery();
+}
+
+void TF_PesquisaGlobal::B_OKClick(QObject*) {
+    done(ModalOk);
+}
+
+void TF_PesquisaGlobal::B_CancelaClick(QObject*) {
+    done(ModalCancel);
+}
+
+void TF_PesquisaGlobal::DBGrid1DblClick(QObject*) {
+    B_OK->click();
+}
+
+void TF_PesquisaGlobal::Pesquisar1Click(QObject*) {
+    B_Pesquisa->click();
+}
+
+void TF_PesquisaGlobal::OK1Click(QObject*) {
+    B_OK->click();
+}
+
+void TF_PesquisaGlobal::Cancela1Click(QObject*) {
+    B_Cancela->click();
+}
+
+void TF_PesquisaGlobal::Pesquisar2Click(QObject*) {
+    B_Pesquisa->click();
+    DBGrid1->setFocus();
+}
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(QObject*, int column) {
+    OrdenarPorColuna(DBGrid1, column);
+}
+
+void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The window system showing it again (after a minimise) is no new showing.
+    if (event->spontaneous()) return;
+    if (ui::Application* app = ui::Application::instance())
+        app->dispatch(this, [this] { FormShow(this); });
+    else
+        FormShow(this);
+}
+
+void TF_PesquisaGlobal::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void OrdenarPorColuna(QTableView* grid, int column) {
+    const ui::WaitCursor wait;
+    auto* source = grid ? qobject_cast<ui::QueryTableModel*>(grid->model()) : nullptr;
+    if (!source) return;
+    db::Query& query = source->query();
+
+    const QString before = queryTextOf(query.sql());
+    std::optional<db::Params> kept;
+    if (query.params().count() > 0) kept = query.params();
+    const QString ordered = columnOrderText(before, query.field(column).name());
+
+    query.clearSql();
+    query.addSql(ordered);
+    if (kept) query.params().assignValues(*kept);
+    try {
+        reopen(*grid, *source);
+        return;
+    } catch (const std::exception&) {
+        // Reported below in the dialog's own words.
+    }
+
+    if (ui::Application* app = ui::Application::instance())
+        app->showError(QStringLiteral("Erro no filtro!"));
+    setQueryText(query, before);
+    if (kept) query.params().assignValues(*kept);
+    reopen(*grid, *source);
+    throw ui::SilentAbort();
+}
