@@ -47,6 +47,8 @@ QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& ca
     button->setText(caption);
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
+    // Like the original speed buttons: clicked, never focused.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(size);
     button->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
     bar->addWidget(button);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "C_PesquisaGlobal.h"
 #include "DatabaseHelpers.h"
 #include "TF_Relatorio_Conferencia_Nota_Entrada.h"
 #include "U_Datamodule_Library.h"
@@ -13,6 +14,7 @@
 #include "ui/Application.h"
 #include "ui/LanguageDispatcher.h"
 
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace library {
@@ -52,13 +54,14 @@ bool clocksAgree(double serverDays, double localDays) {
 
 void startUp() {
     app = new ui::Application;
+    F_PesquisaGlobal = app->create<TF_PesquisaGlobal>();
     DataModule_Library = new TDataModule_Library;
     app->adopt(DataModule_Library);
 }
 
 // After LibExit nothing but unloading is expected: a late call is an error, not a crash.
 void requireLoaded() {
-    if (!app || !DataModule_Library)
+    if (!app || !DataModule_Library || !F_PesquisaGlobal)
         throw std::runtime_error("the report library was already released (LibExit)");
 }
 
@@ -97,6 +100,7 @@ void openReport(bool modal) {
 }
 
 void exit() {
+    freeReference(F_PesquisaGlobal);
     freeReference(DataModule_Library);
 }
 

@@ -19,6 +19,7 @@
 #include <stdexcept>
 
 #include "SearchText.h"
+#include "ToolbarStrip.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "ui/Application.h"
@@ -33,16 +34,6 @@ namespace {
 // The modal results of the original platform that this dialog sets itself.
 constexpr int ModalOk = QDialog::Accepted;
 constexpr int ModalCancel = 2;
-
-QWidget* whitePanel(QWidget* parent, const char* name) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setAutoFillBackground(true);
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(p);
-    return panel;
-}
 
 QToolButton* flatButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QToolButton(parent);
@@ -166,31 +157,13 @@ void TF_PesquisaGlobal::buildGrid() {
 }
 
 void TF_PesquisaGlobal::buildToolBar() {
-    Panel_ToolBar = whitePanel(this, "Panel_ToolBar");
-    Panel_ToolBar->setFixedHeight(37);
-    ToolBar1 = new QToolBar(Panel_ToolBar);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFixedHeight(30);
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { background: white; border: none; }"));
-    const QString navyBold = QStringLiteral("QToolButton { color: navy; font-weight: bold; }");
-    B_OK = flatButton(ToolBar1, "B_OK", QStringLiteral("&OK"));
-    B_Cancela = flatButton(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"));
-    for (QToolButton* button : {B_OK, B_Cancela}) {
-        button->setStyleSheet(navyBold);
-        button->setFixedSize(65, 26);
-        ToolBar1->addWidget(button);
-    }
-    Bevel_Panel = new QFrame(Panel_ToolBar);
-    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
-    Bevel_Panel->setFrameShape(QFrame::HLine);
-    Bevel_Panel->setFrameShadow(QFrame::Sunken);
-    Bevel_Panel->setFixedHeight(3);
-
-    auto* bar = new QVBoxLayout(Panel_ToolBar);
-    bar->setContentsMargins(0, 4, 0, 0);
-    bar->setSpacing(0);
-    bar->addWidget(ToolBar1);
-    bar->addWidget(Bevel_Panel);
+    const ToolbarStrip strip = makeToolbarStrip(this);
+    Panel_ToolBar = strip.Panel_ToolBar;
+    ToolBar1 = strip.ToolBar1;
+    Bevel_Panel = strip.Bevel_Panel;
+    B_OK = addToolbarButton(ToolBar1, "B_OK", QStringLiteral("&OK"), {}, QSize(65, 26));
+    B_Cancela =
+        addToolbarButton(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"), {}, QSize(65, 26));
 }
 
 void TF_PesquisaGlobal::buildSearchPanel() {

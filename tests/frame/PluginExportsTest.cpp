@@ -193,7 +193,15 @@ TEST_F(PluginExportsTest, OnlyTheLowByteMakesTheReportModal) {
 
 // Last: the library's release, twice, and what a late call then does.
 TEST_F(PluginExportsTest, LibExitTwiceThenNothingButUnloading) {
+    const auto lookups = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"F_PesquisaGlobal") ++n;
+        return n;
+    };
+    EXPECT_EQ(lookups(), 1);  // made at load, hidden until a lookup opens it
     libExit();
+    EXPECT_EQ(lookups(), 0);
     libExit();
     EXPECT_THROW(dbSync(0, handle, 0), std::exception);
 }
