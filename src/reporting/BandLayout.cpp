@@ -169,7 +169,8 @@ Micro BandLayout::drawMemo(const Element& e, Micro top, LayoutBlock& out) {
     const Micro lineHeight = context_.measure.lineHeight(e.font);
     std::size_t shown = lines.size();
     if (!memo.stretch)
-        shown = std::min(shown, std::max<std::size_t>(1, std::size_t(h / std::max<Micro>(lineHeight, 1))));
+        shown = std::min(shown,
+                         std::max<std::size_t>(1, std::size_t(h / std::max<Micro>(lineHeight, 1))));
     const std::uint16_t style = context_.document.styleIndex(e.font);
     for (std::size_t i = 0; i < shown; ++i)
         if (!lines[i].isEmpty())
@@ -217,13 +218,15 @@ void BandLayout::drawImage(const Element& e, Micro top, LayoutBlock& out) {
     const Micro x = fromMm(e.left), w = fromMm(e.width), h = fromMm(e.height);
     Micro drawnW = w, drawnH = h;
     if (!image.stretch) {
-        const double dpmX = image.picture.dotsPerMeterX() > 0 ? image.picture.dotsPerMeterX() : 3780;
-        const double dpmY = image.picture.dotsPerMeterY() > 0 ? image.picture.dotsPerMeterY() : 3780;
+        const double dpmX =
+            image.picture.dotsPerMeterX() > 0 ? image.picture.dotsPerMeterX() : 3780;
+        const double dpmY =
+            image.picture.dotsPerMeterY() > 0 ? image.picture.dotsPerMeterY() : 3780;
         drawnW = fromMm(image.picture.width() * 1000.0 / dpmX);
         drawnH = fromMm(image.picture.height() * 1000.0 / dpmY);
     } else if (image.maintainAspectRatio) {
-        const double scale = std::min(double(w) / image.picture.width(),
-                                      double(h) / image.picture.height());
+        const double scale =
+            std::min(double(w) / image.picture.width(), double(h) / image.picture.height());
         drawnW = Micro(image.picture.width() * scale);
         drawnH = Micro(image.picture.height() * scale);
     }

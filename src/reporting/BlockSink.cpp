@@ -2,8 +2,10 @@
 
 namespace reporting {
 
+// Each band stays whole across a page break unless it is taller than a page.
 void BlockStack::add(LayoutBlock block) {
     result_.append(block, 0, result_.height);
+    result_.addKeep(result_.height, result_.height + block.height);
     result_.height += block.height;
 }
 

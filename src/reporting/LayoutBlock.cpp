@@ -29,8 +29,8 @@ DrawOp rect(Micro x, Micro y, Micro w, Micro h, QRgb fill, Micro pen, QRgb strok
 
 }  // namespace
 
-void LayoutBlock::addText(Micro x, Micro y, Micro w, Micro h, QStringView text,
-                          std::uint16_t style, Align align) {
+void LayoutBlock::addText(Micro x, Micro y, Micro w, Micro h, QStringView text, std::uint16_t style,
+                          Align align) {
     DrawOp op = box(OpKind::Text, x, y, w, h);
     op.align = align;
     op.style = style;
@@ -145,7 +145,8 @@ LayoutBlock LayoutBlock::takeTop(Micro cut) {
         into.ops_.push_back(moved);
     }
     for (const KeepRange& k : keeps_)
-        if (k.bottom > cut) rest.keeps_.push_back({std::max<Micro>(k.top - cut, 0), k.bottom - cut});
+        if (k.bottom > cut)
+            rest.keeps_.push_back({std::max<Micro>(k.top - cut, 0), k.bottom - cut});
     for (const OutlineMark& m : outline_) {
         if (m.y < cut)
             top.outline_.push_back(m);

@@ -9,7 +9,9 @@
 namespace reporting {
 namespace {
 
-constexpr double measuringDpi = 1200.0;
+// A multiple of 72, so that a size in points with up to two decimals is a
+// whole number of pixels and no font size is rounded.
+constexpr double measuringDpi = 7200.0;
 constexpr double microsPerPixel = 25400.0 / measuringDpi;
 
 Micro toMicro(double pixels) {
@@ -75,8 +77,7 @@ TextMeasure::Face& TextMeasure::face(const TextStyle& style) {
             s.family == style.family)
             return *f;
     }
-    faces_.push_back(
-        std::make_unique<Face>(Face{style, QFontMetricsF(fontFor(style), &device_)}));
+    faces_.push_back(std::make_unique<Face>(Face{style, QFontMetricsF(fontFor(style), &device_)}));
     return *faces_.back();
 }
 
@@ -136,6 +137,8 @@ QStringView TextMeasure::cut(const TextStyle& style, QStringView text, Micro lim
 std::vector<QStringView> TextMeasure::wrap(const TextStyle& style, QStringView text, Micro limit,
                                            WrapMode mode, bool dropEmptyLines) {
     std::vector<QStringView> lines;
+    // A line break at the very end opens no further line.
+    if (text.endsWith(u'\n')) text.chop(1);
     if (text.isEmpty()) return lines;
     Face& f = face(style);
     for (QStringView paragraph : text.tokenize(u'\n')) {

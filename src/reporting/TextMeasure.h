@@ -15,7 +15,7 @@ enum class WrapMode : std::uint8_t { Words, Anywhere };
 
 // The one place where layout measures text: widths, line heights, cutting a
 // text to its box and wrapping it into lines. Fonts come from fontFor() and
-// are measured at a fixed 1200 dpi without hinting, so that the same text
+// are measured at a fixed 7200 dpi without hinting, so that the same text
 // takes the same room on every machine and every device; devices draw the
 // lines as cut here and never wrap again.
 class TextMeasure {
