@@ -12,6 +12,7 @@
 // - Layout: the whole run to the end (no device), as pages per second.
 // - peak_rss_mb (Layout): the process's peak resident memory during the run,
 //   with the run's pages held. Goal: under 200 MB at 10,000 pages.
+//   pages_mb: what the pages themselves hold.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -348,6 +349,7 @@ void Layout(benchmark::State& state) {
     dataFor(int(state.range(0)));
     int pages = 0;
     long peakKb = 0;
+    std::size_t pageBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto report = std::make_unique<CheckReport>();
@@ -356,6 +358,10 @@ void Layout(benchmark::State& state) {
         pages = report->layOut();
         state.PauseTiming();
         peakKb = std::max(peakKb, statusKb("VmHWM:"));
+        pageBytes = 0;
+        const Document& document = *report->report.document();
+        for (int i = 0; i < document.pageCount(); ++i)
+            pageBytes += document.page(i)->memoryUsed();
         report.reset();
         state.ResumeTiming();
     }
@@ -363,6 +369,7 @@ void Layout(benchmark::State& state) {
     state.counters["pages_per_s"] =
         benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["peak_rss_mb"] = double(peakKb) / 1024;
+    state.counters["pages_mb"] = double(pageBytes) / (1024 * 1024);
 }
 
 BENCHMARK(FirstPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

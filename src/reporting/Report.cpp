@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "Device.h"
 #include "Document.h"
@@ -42,6 +43,8 @@ double Report::pageHeight() const {
 }
 
 void Report::printToDevices() {
+    // A handler of this report's own bands cannot restart the run it is part of.
+    if (stepping_) throw std::logic_error("a report cannot be printed from its own band events");
     cancel();
     emit beforePrint();
     auto document = std::make_shared<Document>();

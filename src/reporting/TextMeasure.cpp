@@ -57,9 +57,21 @@ QStringView chopSpaces(QStringView text) {
 
 }  // namespace
 
+// Below this code point, characters that are not marks take no shaping:
+// their advances simply add up (the fonts are drawn without kerning or
+// ligatures), and each is measured once.
+constexpr char16_t cachedBelow = 0x0300;
+
 struct TextMeasure::Face {
     TextStyle style;
     QFontMetricsF metrics;
+    std::vector<double> advances = std::vector<double>(cachedBelow, -1);
+
+    double advance(char16_t c) {
+        double& known = advances[c];
+        if (known < 0) known = metrics.horizontalAdvance(QChar(c));
+        return known;
+    }
 };
 
 TextMeasure::TextMeasure() : device_(1, 1, QImage::Format_ARGB32) {
@@ -82,8 +94,13 @@ TextMeasure::Face& TextMeasure::face(const TextStyle& style) {
 }
 
 Micro TextMeasure::width(Face& face, QStringView text) const {
-    if (text.isEmpty()) return 0;
-    return toMicro(face.metrics.horizontalAdvance(text.toString()));
+    double pixels = 0;
+    for (QChar c : text) {
+        if (c.unicode() >= cachedBelow)
+            return toMicro(face.metrics.horizontalAdvance(text.toString()));
+        pixels += face.advance(c.unicode());
+    }
+    return toMicro(pixels);
 }
 
 Micro TextMeasure::width(const TextStyle& style, QStringView text) {

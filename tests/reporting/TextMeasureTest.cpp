@@ -2,7 +2,11 @@
 // to a box at the aligned edge, and wrapping at words or anywhere.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QImage>
+
 #include "QtPrinters.h"
+#include "reporting/Fonts.h"
 #include "reporting/Page.h"
 #include "reporting/TextMeasure.h"
 
@@ -27,6 +31,22 @@ TEST(TextMeasureTest, WidthsFollowTheMetricCompatibleFace) {
     EXPECT_GT(measure.width(TextStyle{QStringLiteral("Arial"), 8, true}, u"Fornecedor:"),
               measure.width(arial8, u"Fornecedor:"));
     EXPECT_NEAR(measure.lineHeight(TextStyle{QStringLiteral("Arial"), 10}), 4057, 60);
+}
+
+TEST(TextMeasureTest, WidthsAreThoseTheFontDrawsWith) {
+    // What a device drawing with the same font at the same resolution takes.
+    QImage device(1, 1, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(283465);  // 7200 dpi
+    device.setDotsPerMeterY(283465);
+    TextMeasure measure;
+    for (const TextStyle& style : {arial8, TextStyle{QStringLiteral("Arial"), 14, true, true}})
+        for (const QString& text : {QStringLiteral("Conferência Notas Entrada"),
+                                    QStringLiteral("fi fl ffi AV To 1.234.567,89"),
+                                    QStringLiteral("Ação — “OC 12/2026”")}) {
+            SCOPED_TRACE(text.toStdString());
+            const double pixels = QFontMetricsF(fontFor(style), &device).horizontalAdvance(text);
+            EXPECT_NEAR(measure.width(style, text), pixels * 25400 / 7200, 1);
+        }
 }
 
 TEST(TextMeasureTest, CutKeepsThePartTheAlignmentShows) {
