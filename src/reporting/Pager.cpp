@@ -57,9 +57,14 @@ void Pager::place(LayoutBlock& block) {
             startPage();
             continue;
         }
-        // Even a fresh page cannot keep it whole: what does not fit is cut
-        // at the room's edge (or, with no room at all, overflows the page).
-        if (cut <= 0) cut = room > 0 ? room : block.height;
+        // Even a fresh page cannot keep it whole: what does not fit is cut at
+        // the room's edge; with no room at all (a header as tall as the
+        // page), it overflows the page rather than never ending.
+        if (cut <= 0 && room <= 0) {
+            drawBody(block, block.height);
+            return;
+        }
+        if (cut <= 0) cut = room;
         drawBody(block.takeTop(cut), cut);
         if (block.height <= 0 && block.isEmpty()) return;
         finishPage();

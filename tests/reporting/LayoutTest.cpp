@@ -85,6 +85,17 @@ TEST_F(Layout, ABandThatFillsThePageExactlyStaysAndOneABitTallerMoves) {
     }
 }
 
+TEST_F(Layout, APageHeaderTallerThanThePageStillEndsTheRun) {
+    addPageFrame();
+    report.band(BandKind::PageHeader)->height = 120;
+    text(report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 10), QStringLiteral("NOME"),
+         0, 0, 50, 5);
+    addItems(1, 3);
+    run();
+    EXPECT_EQ(pageCount(), 3);  // each item overflows a page of its own
+    EXPECT_EQ(only(QStringLiteral("Item 1.3")).page, 3);
+}
+
 TEST_F(Layout, AGroupHeaderWithoutRoomAtTheFootOfAPageMovesWhole) {
     addPageFrame();
     Group* group = report.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("NOTA"));
