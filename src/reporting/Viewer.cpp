@@ -56,6 +56,14 @@ void Viewer::setReport(Publisher* report) {
     attachDocument(nullptr);
 }
 
+Publisher* Viewer::report() const {
+    return report_;
+}
+
+Document* Viewer::document() const {
+    return document_;
+}
+
 void Viewer::setDocument(Document* document) {
     interrupted_ = false;
     attachDocument(document);
@@ -338,6 +346,21 @@ void Viewer::scrollToPageTop(int index) {
     navigating_ = true;
     verticalScrollBar()->setValue(pageTops_[std::size_t(index)] - deadSpace_);
     navigating_ = false;
+}
+
+int Viewer::pageStartPosition() const {
+    if (singlePageOnly_ || current_ < 0 || current_ >= int(pageTops_.size())) return 0;
+    const int start = pageTops_[std::size_t(current_)] - deadSpace_;
+    return std::clamp(start, 0, verticalScrollBar()->maximum());
+}
+
+int Viewer::pageEndPosition() const {
+    if (singlePageOnly_ || current_ < 0 || current_ >= int(pageTops_.size()))
+        return verticalScrollBar()->maximum();
+    const int end = pageTops_[std::size_t(current_)] + pageSize(current_).height() + deadSpace_ -
+                    verticalScrollBar()->pageStep();
+    // A page shorter than the view ends where it starts.
+    return std::clamp(end, pageStartPosition(), verticalScrollBar()->maximum());
 }
 
 int Viewer::pageLeft(int width) const {

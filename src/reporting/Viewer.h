@@ -34,11 +34,11 @@ public:
     // Attaches the viewer's screen device to `report` (and detaches it from
     // the previous one). Generates nothing: the report's next run shows here.
     void setReport(Publisher* report);
-    Publisher* report() const { return report_; }
+    Publisher* report() const;
     // Shows `document`, which the caller keeps alive; it may still be
     // growing. The attached report's next run replaces it.
     void setDocument(Document* document);
-    Document* document() const { return document_; }
+    Document* document() const;
 
     // Navigation. Page numbers count from 1. A number below 1 shows the
     // first page; one beyond the last page shows the last page, or, while
@@ -77,6 +77,14 @@ public:
     // One line describing the viewer's state: "Gerando página 3...",
     // "Página 2 de 10".
     QString status() const;
+
+    // The vertical scroll positions at which the page on show starts (its
+    // top edge with the dead space above it at the top of the view) and ends
+    // (its bottom edge with the dead space below it at the bottom of the
+    // view), within the scroll bar's range. In single-page display they are 0
+    // and the scroll bar's maximum.
+    int pageStartPosition() const;
+    int pageEndPosition() const;
 
     // Where page `index` (from 0) lies in viewport coordinates; empty when
     // it is not laid out (single-page display: any page but the one on show).

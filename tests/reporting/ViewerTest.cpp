@@ -7,75 +7,16 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 #include <stdexcept>
 
-#include "reporting/Device.h"
+#include "SteppingReport.h"
 #include "reporting/Document.h"
-#include "reporting/Publisher.h"
 #include "reporting/Viewer.h"
 
 namespace {
 
 using namespace reporting;
-
-const Micro A4Width = fromMm(210);
-const Micro A4Height = fromMm(297);
-
-// A portrait A4 page with its number in a text and a red box at (20, 40) mm.
-std::shared_ptr<Page> numberedPage(Document& document, int number) {
-    auto page = std::make_shared<Page>(number, A4Width, A4Height);
-    const auto style = document.styleIndex(TextStyle{QStringLiteral("Arial"), 24, true});
-    page->addText(fromMm(20), fromMm(10), fromMm(170), fromMm(12),
-                  QStringLiteral("Página %1").arg(number), style, Align::Left);
-    page->addRect(fromMm(20), fromMm(40), fromMm(50), fromMm(30), qRgb(255, 0, 0), fromMm(0.5),
-                  qRgb(0, 0, 0));
-    page->addLine(fromMm(20), fromMm(80), fromMm(190), fromMm(80), fromMm(0.3), qRgb(0, 0, 0));
-    return page;
-}
-
-// A report that lays out its pages one per event-loop turn, the first one
-// before printToDevices returns, and drops its document once the run is over.
-class SteppingReport : public Publisher {
-public:
-    int pages = 4;
-
-    void printToDevices() override {
-        document_ = std::make_unique<Document>();
-        running_ = true;
-        for (Device* device : devices())
-            device->begin(*document_);
-        addPage();
-        QTimer::singleShot(0, this, &SteppingReport::step);
-    }
-    bool isBusy() const override { return running_; }
-    void cancel() override { finish(false); }
-
-private:
-    void step() {
-        if (!running_) return;
-        if (document_->pageCount() == pages) return finish(true);
-        addPage();
-        QTimer::singleShot(0, this, &SteppingReport::step);
-    }
-    void addPage() {
-        document_->addPage(numberedPage(*document_, document_->pageCount() + 1));
-        for (Device* device : devices())
-            device->pageReady(*document_, document_->pageCount() - 1);
-    }
-    void finish(bool complete) {
-        if (!running_) return;
-        running_ = false;
-        document_->finish();
-        for (Device* device : devices())
-            device->end(*document_, complete);
-        document_.reset();
-    }
-
-    std::unique_ptr<Document> document_;
-    bool running_ = false;
-};
 
 class ViewerTest : public ::testing::Test {
 protected:
