@@ -110,6 +110,20 @@ QIcon printerPicture() {
     return QIcon(picture);
 }
 
+// A tool bar with a rule along its bottom edge.
+class BottomRuledToolBar : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QToolBar::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+};
+
 QToolButton* speedButton(QWidget* parent, const char* name, int left, const QString& hint,
                          const QIcon& picture) {
     auto* button = new QToolButton(parent);
@@ -139,6 +153,8 @@ QLabel* groupTitle(QWidget* panel, const char* name, const QString& caption) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Navy);
     label->setPalette(palette);
+    // On the tool bar the role would be the buttons' text.
+    label->setForegroundRole(QPalette::WindowText);
     return label;
 }
 
@@ -205,15 +221,11 @@ TF_Preview::~TF_Preview() {
 }
 
 void TF_Preview::buildToolBar() {
-    ToolBar1 = new QToolBar(this);
+    ToolBar1 = new BottomRuledToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(24, 24));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar1->setStyleSheet(
-        QStringLiteral("QToolBar#ToolBar1 { border: none; border-bottom: 1px solid palette(mid);"
-                       " padding: 1px; spacing: 0px; }"));
-    // After the style sheet, which sets the size limits of its own.
     ToolBar1->setFixedHeight(55);
 
     const QSize buttonSize(65, 50);
@@ -296,6 +308,7 @@ void TF_Preview::buildStatusLine() {
     QPalette palette = L_Status->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     L_Status->setPalette(palette);
+    L_Status->setForegroundRole(QPalette::WindowText);
     L_Status->adjustSize();
 }
 

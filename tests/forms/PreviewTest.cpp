@@ -134,6 +134,23 @@ TEST_F(PreviewTest, HasTheControlsOfTheToolbarAndTheMenu) {
     EXPECT_EQ(form->Zoom1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
 }
 
+TEST_F(PreviewTest, GroupTitlesShowNavyAndTheZoomListItsItemsInTheWindowsFont) {
+    open();
+    // The tool bar gives its children the buttons' text colour unless told.
+    const QImage title = find<QLabel>("Label2")->grab().toImage();
+    int navy = 0;
+    for (int x = 0; x < title.width(); ++x)
+        for (int y = 0; y < title.height(); ++y) {
+            const QColor ink = title.pixelColor(x, y);
+            navy += ink.blue() > ink.red() + 60 && ink.red() == ink.green();
+        }
+    EXPECT_GT(navy, 20);
+    // A style sheet on the tool bar once cut its children off the window's font.
+    EXPECT_EQ(zoomList()->font(), form->font());
+    EXPECT_LT(zoomList()->fontMetrics().horizontalAdvance(QStringLiteral("Largura da Página")),
+              zoomList()->width() - 20);
+}
+
 TEST_F(PreviewTest, ThePageBoxGoesToItsPageOnEnterOrWhenLeft) {
     open();
     type(QStringLiteral("3"));
