@@ -70,6 +70,7 @@ void Viewer::setDocument(Document* document) {
 }
 
 void Viewer::attachDocument(Document* document) {
+    const int shownBefore = absolutePageNo();
     if (document_) disconnect(document_, nullptr, this, nullptr);
     document_ = document;
     current_ = -1;
@@ -88,7 +89,7 @@ void Viewer::attachDocument(Document* document) {
     relayout();
     if (pageCount() > 0)
         showPage(0);
-    else
+    else if (shownBefore != 0)
         emit pageChanged(0);
     updateStatus();
 }
@@ -173,10 +174,10 @@ void Viewer::documentPageAdded(int index) {
         updateScrollBars();
         viewport()->update();
     }
-    if (current_ < 0)
-        showPage(0);  // the first page shows as soon as it is there
-    else
-        followPendingPage();
+    // The first page shows as soon as it is there, unless a page asked for
+    // meanwhile is.
+    if (current_ < 0 && pending_ != 1) showPage(0);
+    followPendingPage();
     updateStatus();
 }
 
@@ -418,7 +419,10 @@ void Viewer::resizeEvent(QResizeEvent* event) {
 
 void Viewer::scrollContentsBy(int, int) {
     viewport()->update();
-    if (!navigating_) trackPageOnShow();
+    if (navigating_) return;
+    // The user scrolled: a page asked for earlier no longer is.
+    pending_ = 0;
+    trackPageOnShow();
 }
 
 }  // namespace reporting
