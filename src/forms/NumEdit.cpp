@@ -313,8 +313,11 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
         selectAll();
         return;
     }
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+    const bool returning =
+        event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+    if (returning && entered_) {
         // The window came back to the front or a popup closed: not an entry.
+        // The focus a window gives its first control as it opens is one.
         QLineEdit::focusInEvent(event);
         return;
     }

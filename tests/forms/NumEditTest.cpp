@@ -231,6 +231,33 @@ TEST_F(NumEditWindow, FocusEntryNormalisesAndSelects) {
     EXPECT_EQ(enters, 1);
 }
 
+// The focus a window gives its first control as it opens is an entry; the
+// focus coming back when the window returns to the front is not.
+TEST(NumEditFocus, OpeningTheWindowEntersItsFirstControl) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new TNumEdit(&window);
+    layout->addWidget(edit);
+    layout->addWidget(new QLineEdit(&window));
+    int enters = 0;
+    edit->OnEnter = [&](TNumEdit*) { ++enters; };
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(enters, 1);
+    EXPECT_EQ(edit->selectedText(), "0,00");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(edit->hasFocus());
+    EXPECT_EQ(enters, 1);
+}
+
 TEST_F(NumEditWindow, MouseEntrySelectsAllButAClickInsideDoesNot) {
     edit->SetValue(42);
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
