@@ -13,8 +13,6 @@ struct PageRange {
 
     bool isAll() const { return from <= 0 && to <= 0; }
     bool contains(int page) const { return (from <= 0 || page >= from) && (to <= 0 || page <= to); }
-    // No page of a run of `pageCount` pages lies beyond it.
-    bool endsBefore(int page) const { return to > 0 && page > to; }
 };
 
 }  // namespace reporting
