@@ -6,8 +6,10 @@
 //
 // The pages are dense report pages: a title, a shaded heading, 45 rows of
 // six columns in Arial 8 with a rule under every fifth row, and a footer.
-// ReportLab draws them from the engine's own dump of the pages (only its
-// drawing and saving are timed), with Liberation Sans embedded as subsets.
+// ReportLab draws them from the engine's own dump of the pages
+// (reportlab_replay.py: only its drawing and saving are timed), cutting
+// texts at their boxes and embedding Liberation Sans as subsets as the
+// device does.
 // Goals: the device at least 1.5 times as fast as ReportLab, and under
 // 30 KB a page. --keep leaves both PDF files in FOLDER.
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -82,20 +85,20 @@ double writeWithDevice(Document& document, const QString& fileName) {
     return timer.nsecsElapsed() / 1e9;
 }
 
-// One round of ReportLab in Debian's interpreter (python3-reportlab);
-// negative when it failed.
+// One round of ReportLab replaying the dump (reportlab_replay.py, in
+// Debian's interpreter with python3-reportlab): its seconds, negative when
+// it failed.
 double writeWithReportLab(const QString& dump, const QString& fileName) {
-    const QString interpreter = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
-                                    ? QStringLiteral("/usr/bin/python3")
-                                    : QStringLiteral("python3");
     QProcess python;
-    python.start(interpreter, {QStringLiteral(REPORTLAB_SCRIPT), dump, fileName});
+    python.start(QStringLiteral(REPORTLAB_SCRIPT), {dump, fileName});
     python.waitForFinished(-1);
-    bool ok = false;
-    const double seconds = python.readAllStandardOutput().trimmed().toDouble(&ok);
-    if (!ok)
+    const auto match = QRegularExpression(QStringLiteral("seconds=([\\d.]+)"))
+                           .match(QString::fromUtf8(python.readAllStandardOutput()));
+    if (!match.hasMatch()) {
         std::fprintf(stderr, "ReportLab failed: %s\n", python.readAllStandardError().constData());
-    return ok ? seconds : -1;
+        return -1;
+    }
+    return match.captured(1).toDouble();
 }
 
 }  // namespace

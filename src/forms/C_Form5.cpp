@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -74,8 +75,7 @@ void TF_Single_Form5::keyPressEvent(QKeyEvent* event) {
 
 void TF_Single_Form5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);
-    if (ui::Application* app = ui::Application::instance())
-        app->dispatch(this, [this] { FormShow(this); });
-    else
-        FormShow(this);
+    // The window system showing it again (after a minimise) is no new showing.
+    if (event->spontaneous()) return;
+    ui::dispatchEvent(this, [this] { FormShow(this); });
 }

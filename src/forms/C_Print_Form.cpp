@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -147,8 +148,7 @@ void TF_Print_Form::runGuarded(const ClickHandler& action, QObject* sender) {
 
 void TF_Print_Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (ui::Application* app = ui::Application::instance())
-        app->dispatch(this, [this] { FormShow(this); });
-    else
-        FormShow(this);
+    // The window system showing it again (after a minimise) is no new showing.
+    if (event->spontaneous()) return;
+    ui::dispatchEvent(this, [this] { FormShow(this); });
 }

@@ -27,7 +27,8 @@ QFont fontFor(const TextStyle& style) {
     font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
-    font.setStyleStrategy(QFont::PreferOutline);
+    // No shaping: no ligatures either, so a text is as wide as its characters.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return font;
 }
 

@@ -88,36 +88,38 @@ void PageRenderer::paintText(QPainter& painter, const Page& page, const DrawOp& 
         currentStyle_ = op.style;
         textPen_ = true;
     }
-    const QList<quint32> glyphs = style.face.glyphIndexesForString(text.toString());
-    const QList<QPointF> advances =
-        style.face.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    QList<QPointF> positions;
-    positions.reserve(advances.size());
+    // One glyph a UTF-16 unit at most; the buffers are kept between texts.
+    glyphs_.resize(std::size_t(text.size()));
+    positions_.resize(std::size_t(text.size()));
+    int count = int(text.size());
+    if (!style.face.glyphIndexesForChars(text.data(), int(text.size()), glyphs_.data(), &count))
+        return;
+    style.face.advancesForGlyphIndexes(glyphs_.data(), positions_.data(), count,
+                                       QRawFont::UseDesignMetrics);
     double width = 0;
-    for (const QPointF& advance : advances) {
-        positions.append(QPointF(width, 0));
-        width += advance.x();
+    for (int i = 0; i < count; ++i) {
+        const double advance = positions_[std::size_t(i)].x();
+        positions_[std::size_t(i)] = QPointF(width, 0);
+        width += advance;
     }
     const QRectF box(x(op.x), y(op.y), length(op.w), length(op.h));
     double left = box.left();
     if (op.align == Align::Right) left = box.right() - width;
     if (op.align == Align::Center) left = box.left() + (box.width() - width) / 2;
     const double ascent = style.face.ascent();
-    QGlyphRun run;
-    run.setRawFont(style.face);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
+    run_.setRawFont(style.face);
+    run_.setRawData(glyphs_.data(), positions_.data(), count);
     const QPointF baseline(left, box.top() + ascent);
     const bool fits = width <= box.width() + FitTolerance &&
                       ascent + style.face.descent() <= box.height() + FitTolerance;
     if (fits) {
-        painter.drawGlyphRun(baseline, run);
+        painter.drawGlyphRun(baseline, run_);
         return;
     }
     // Only the rare text that overflows its box pays for a clip.
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
-    painter.drawGlyphRun(baseline, run);
+    painter.drawGlyphRun(baseline, run_);
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QPointF>
 #include <QRgb>
 #include <vector>
@@ -51,6 +52,10 @@ private:
     double scale_ = 0;
     int currentStyle_ = -1;
     bool textPen_ = false;
+    // Reused for every text, so drawing one allocates nothing.
+    std::vector<quint32> glyphs_;
+    std::vector<QPointF> positions_;
+    QGlyphRun run_;
 };
 
 }  // namespace reporting

@@ -349,10 +349,7 @@ void TF_PesquisaGlobal::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The window system showing it again (after a minimise) is no new showing.
     if (event->spontaneous()) return;
-    if (ui::Application* app = ui::Application::instance())
-        app->dispatch(this, [this] { FormShow(this); });
-    else
-        FormShow(this);
+    ui::dispatchEvent(this, [this] { FormShow(this); });
 }
 
 void TF_PesquisaGlobal::keyPressEvent(QKeyEvent* event) {

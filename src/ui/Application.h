@@ -106,4 +106,15 @@ private:
     MessageObserver messageObserver_;
 };
 
+// Runs an event handler through the live application's dispatcher; without
+// one (a window used on its own) it runs directly and its errors reach the
+// caller.
+template <class F>
+void dispatchEvent(QObject* sender, F&& handler) {
+    if (Application* app = Application::instance())
+        app->dispatch(sender, std::forward<F>(handler));
+    else
+        std::forward<F>(handler)();
+}
+
 }  // namespace ui
