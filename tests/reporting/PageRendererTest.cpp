@@ -7,6 +7,7 @@
 
 #include "reporting/Document.h"
 #include "reporting/PageRenderer.h"
+#include "reporting/TextMeasure.h"
 
 namespace {
 
@@ -71,6 +72,28 @@ TEST(PageRendererTest, AlignsTextsInTheirBoxesWithTheirTopsAtTheBoxTop) {
         // 20 points: "H" is about 0.72 em, 5 mm tall.
         EXPECT_NEAR(left.height(), 5.1 * PixelsPerMm, 0.5 * PixelsPerMm);
     }
+}
+
+// A text set right in a box exactly as wide as the layout measured it lands
+// where the same text set left does: painter and layout agree on widths,
+// ligature pairs and accents included.
+TEST(PageRendererTest, TextTakesTheWidthTheLayoutMeasured) {
+    Document document;
+    const TextStyle textStyle{QStringLiteral("Arial"), 28};
+    const auto style = document.styleIndex(textStyle);
+    const QString text = QStringLiteral("Ficha fiscal: fluxo ffi Ação 1.234,56");
+    const Micro width = TextMeasure().width(textStyle, text);
+    auto page = std::make_shared<Page>(1, fromMm(280), fromMm(50));
+    page->addText(fromMm(5), fromMm(5), width, fromMm(15), text, style, Align::Left);
+    page->addText(fromMm(5), fromMm(25), width, fromMm(15), text, style, Align::Right);
+    document.addPage(page);
+    const QImage image = paint(document);
+
+    const QRect left = inkIn(image, pixels(0, 0, 280, 22));
+    const QRect right = inkIn(image, pixels(0, 22, 280, 25));
+    ASSERT_GT(left.width(), 150 * PixelsPerMm);
+    EXPECT_NEAR(right.left(), left.left(), 1);
+    EXPECT_NEAR(right.right(), left.right(), 1);
 }
 
 TEST(PageRendererTest, CutsTextAtTheEdgesOfItsBox) {
