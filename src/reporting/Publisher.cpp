@@ -21,6 +21,8 @@ void Publisher::detachDevice(Device* device) {
 
 QString expandFileName(const QString& fileName) {
     QString expanded = fileName;
+    // Report settings write folders the Windows way ("($MyDocuments)\\Report.pdf").
+    expanded.replace(u'\\', u'/');
     expanded.replace(QStringLiteral("($MyDocuments)"),
                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     return expanded;

@@ -59,7 +59,8 @@ private:
     std::vector<Device*> devices_;
 };
 
-// "($MyDocuments)" in `fileName` replaced by the user's documents folder.
+// "($MyDocuments)" in `fileName` replaced by the user's documents folder,
+// and backslashes taken for folder separators.
 QString expandFileName(const QString& fileName);
 
 }  // namespace reporting
