@@ -50,13 +50,17 @@ void Report::printToDevices() {
     auto document = std::make_shared<Document>();
     // The previous document lives until the devices have the new one.
     std::shared_ptr<Document> previous = std::exchange(document_, document);
-    runDevices_ = devices();
+    runDevices_.clear();
     cancelRequested_ = false;
     run_ = std::make_unique<ReportRun>(*this, *document, [this](int index) { pageDone(index); });
-    for (Device* device : runDevices_)
-        device->begin(*document);
-    previous.reset();
     try {
+        // A device that cannot begin (a file that cannot be written) ends the
+        // run; those that did begin are ended with it.
+        for (Device* device : devices()) {
+            device->begin(*document);
+            runDevices_.push_back(device);
+        }
+        previous.reset();
         if (deviceType() == ScreenDevice) {
             while (document->pageCount() == 0 && advance()) {
             }

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "Document.h"
+#include "PageRenderer.h"
 #include "PrintJob.h"
 #include "Publisher.h"
-#include "ScreenPagePainter.h"
 #include "ViewerDevice.h"
 
 namespace reporting {
@@ -402,13 +402,15 @@ void Viewer::paintEvent(QPaintEvent* event) {
             std::lower_bound(pageTops_.begin(), pageTops_.end(), top + viewport()->height());
         last = int(below - pageTops_.begin()) - 1;
     }
+    PageRenderer renderer(*document_);
     for (int i = first; i <= last; ++i) {
         const QRect area = pageRect(i);
         if (!area.translated(ShadowOffset, ShadowOffset).united(area).intersects(event->rect()))
             continue;
         painter.fillRect(area.translated(ShadowOffset, ShadowOffset), Qt::black);
         painter.fillRect(area, pageColor_);
-        paintPageOnScreen(painter, *document_, *document_->page(i), area);
+        const Page& page = *document_->page(i);
+        renderer.paint(painter, page, area.topLeft(), area.width() / toMm(page.width()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "NumEdit.h"
+#include "PrintDialogCanceller.h"
 #include "QtPrinters.h"
 #include "SteppingReport.h"
 #include "U_Preview.h"
@@ -293,10 +294,13 @@ TEST_F(PreviewTest, MenuShortcutsWorkWhereverTheFocusIs) {
         press(Qt::Key_G, Qt::ControlModifier);
         EXPECT_EQ(QApplication::focusWidget(), pageBox()) << where;
         focus->setFocus(Qt::OtherFocusReason);
-        errors.clear();
-        // The print job of this build refuses: its error shows that Ctrl+P got there.
+        PrintDialogCanceller user;
         press(Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(errors, QStringList{"printing is not available in this build"}) << where;
+        EXPECT_EQ(user.shown, 1) << where;
+        // The offscreen platform does not give the focus back after a modal
+        // dialog as a window manager does.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     EXPECT_EQ(report.runs, 1);
     zoomList()->setFocus(Qt::OtherFocusReason);

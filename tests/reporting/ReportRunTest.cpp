@@ -132,5 +132,18 @@ TEST_F(ScreenRun, AnErrorBeforeTheFirstPageReachesTheCaller) {
     EXPECT_EQ(device.calls, (QStringList{"begin", "end incomplete"}));
 }
 
+// A device that cannot begin (say, a file that cannot be written) must not
+// leave the report busy, or a preview's Print would be ignored from then on.
+TEST_F(ScreenRun, ADeviceThatCannotBeginEndsTheRunAndLeavesTheReportIdle) {
+    struct Unwritable : RecordingDevice {
+        void begin(Document&) override { throw std::runtime_error("cannot be written"); }
+    } unwritable;
+    report.attachDevice(&unwritable);
+    EXPECT_THROW(report.printToDevices(), std::runtime_error);
+    EXPECT_FALSE(report.isBusy());
+    EXPECT_EQ(device.calls, (QStringList{"begin", "end incomplete"}));
+    EXPECT_TRUE(unwritable.calls.isEmpty());  // never begun, so never ended
+}
+
 }  // namespace
 }  // namespace layout_test

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "PrintDialogCanceller.h"
 #include "SteppingReport.h"
 #include "reporting/Document.h"
 #include "reporting/Viewer.h"
@@ -225,11 +226,16 @@ TEST_F(ViewerTest, PrintIsIgnoredWhileBusyAndOtherwiseRunsThePrintJob) {
     SteppingReport report;
     viewer.setReport(&report);
     report.printToDevices();
-    EXPECT_NO_THROW(viewer.print());  // busy: ignored
+    {
+        PrintDialogCanceller user;
+        viewer.print();  // busy: ignored
+        EXPECT_EQ(user.shown, 0);
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer.isBusy(); }));
     viewer.gotoPage(2);
-    // The print job of this build refuses; the page on show stays.
-    EXPECT_THROW(viewer.print(), std::logic_error);
+    PrintDialogCanceller user;
+    viewer.print();
+    EXPECT_EQ(user.shown, 1);  // the print job asked; the page on show stays
     EXPECT_EQ(viewer.absolutePageNo(), 2);
 }
 
