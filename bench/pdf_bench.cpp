@@ -17,13 +17,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "ReportLabReplay.h"
 #include "reporting/Document.h"
-#include "reporting/PageDump.h"
 #include "reporting/PdfFileDevice.h"
 
 namespace {
@@ -85,22 +83,6 @@ double writeWithDevice(Document& document, const QString& fileName) {
     return timer.nsecsElapsed() / 1e9;
 }
 
-// One round of ReportLab replaying the dump (reportlab_replay.py, in
-// Debian's interpreter with python3-reportlab): its seconds, negative when
-// it failed.
-double writeWithReportLab(const QString& dump, const QString& fileName) {
-    QProcess python;
-    python.start(QStringLiteral(REPORTLAB_SCRIPT), {dump, fileName});
-    python.waitForFinished(-1);
-    const auto match = QRegularExpression(QStringLiteral("seconds=([\\d.]+)"))
-                           .match(QString::fromUtf8(python.readAllStandardOutput()));
-    if (!match.hasMatch()) {
-        std::fprintf(stderr, "ReportLab failed: %s\n", python.readAllStandardError().constData());
-        return -1;
-    }
-    return match.captured(1).toDouble();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,10 +104,7 @@ int main(int argc, char** argv) {
         addDensePage(document, number, pages);
     document.finish();
     const QString dump = folder + QStringLiteral("/pages.txt");
-    QFile dumpFile(dump);
-    if (!dumpFile.open(QIODevice::WriteOnly)) return 1;
-    dumpFile.write(dumpDocument(document).toUtf8());
-    dumpFile.close();
+    if (writeDumpFile(document, dump) < 0) return 1;
 
     const QString ours = folder + QStringLiteral("/device.pdf");
     const QString theirs = folder + QStringLiteral("/reportlab.pdf");

@@ -17,7 +17,9 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cmath>
@@ -25,6 +27,7 @@
 #include <memory>
 #include <random>
 
+#include "ReportLabReplay.h"
 #include "db/Database.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -33,6 +36,7 @@
 #include "reporting/Document.h"
 #include "reporting/GraphicElements.h"
 #include "reporting/Group.h"
+#include "reporting/PdfFileDevice.h"
 #include "reporting/Pipeline.h"
 #include "reporting/Region.h"
 #include "reporting/Report.h"
@@ -372,8 +376,44 @@ void Layout(benchmark::State& state) {
     state.counters["pages_mb"] = double(pageBytes) / (1024 * 1024);
 }
 
+// The laid-out report written as PDF by the PDF device, and the same pages
+// drawn by ReportLab (from the engine's dump; only its drawing and saving
+// are timed), one round each.
+void PdfOutput(benchmark::State& state) {
+    dataFor(int(state.range(0)));
+    CheckReport report;
+    const int pages = report.layOut();
+    Document& document = *report.report.document();
+    QTemporaryDir folder;
+    const QString ours = folder.filePath(QStringLiteral("device.pdf"));
+    double device = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        PdfFileDevice pdf(ours);
+        pdf.begin(document);
+        for (int i = 0; i < pages; ++i)
+            pdf.pageReady(document, i);
+        pdf.end(document, true);
+        device = timer.nsecsElapsed() / 1e9;
+    }
+    const QString dump = folder.filePath(QStringLiteral("pages.txt"));
+    const QString theirs = folder.filePath(QStringLiteral("reportlab.pdf"));
+    const double reportlab =
+        writeDumpFile(document, dump) < 0 ? -1 : writeWithReportLab(dump, theirs);
+    state.counters["pages"] = pages;
+    state.counters["pdf_pages_per_s"] = pages / device;
+    state.counters["pdf_kb_per_page"] = QFileInfo(ours).size() / 1024.0 / pages;
+    if (reportlab > 0) {
+        state.counters["reportlab_pages_per_s"] = pages / reportlab;
+        state.counters["reportlab_kb_per_page"] = QFileInfo(theirs).size() / 1024.0 / pages;
+        state.counters["reportlab_over_device"] = reportlab / device;
+    }
+}
+
 BENCHMARK(FirstPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Layout)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(PdfOutput)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
