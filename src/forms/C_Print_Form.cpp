@@ -20,17 +20,7 @@
 #include "ui/KeyPreview.h"
 #include "ui/SilentAbort.h"
 
-namespace {
-
-QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QLatin1String(name));
-    item->setShortcut(shortcut);
-    return item;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Print_Form"));
@@ -63,13 +53,13 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent) {
     // taken up and nothing else happens.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Visualiza1 = addMenuItem(PopupMenu1, "Visualiza1", QStringLiteral("&Visualiza"),
-                             QKeySequence(Qt::CTRL | Qt::Key_L));
-    Imprime1 = addMenuItem(PopupMenu1, "Imprime1", QStringLiteral("&Imprime"),
-                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    Visualiza1 = ui::addMenuItem(PopupMenu1, "Visualiza1", QStringLiteral("&Visualiza"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
+    Imprime1 = ui::addMenuItem(PopupMenu1, "Imprime1", QStringLiteral("&Imprime"),
+                               QKeySequence(Qt::CTRL | Qt::Key_P));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Sair1 = addMenuItem(PopupMenu1, "Sair1", QStringLiteral("&Sair"), Qt::Key_Escape);
+    Sair1 = ui::addMenuItem(PopupMenu1, "Sair1", QStringLiteral("&Sair"), Qt::Key_Escape);
     ui::setContextMenu(this, PopupMenu1);
 
     Content = new QWidget(this);

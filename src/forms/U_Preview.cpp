@@ -158,14 +158,6 @@ QLabel* groupTitle(QWidget* panel, const char* name, const QString& caption) {
     return label;
 }
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption,
-                  const QKeySequence& shortcut) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QLatin1String(name));
-    item->setShortcut(shortcut);
-    return item;
-}
-
 // The page box is an edit, which claims some of the menu's keys for itself
 // (Ctrl+Z is its undo). The menu's shortcuts come first in this window.
 class MenuShortcutsFirst : public QObject {
@@ -315,17 +307,18 @@ void TF_Preview::buildStatusLine() {
 void TF_Preview::buildMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Imprime1 = menuItem(PopupMenu1, "Imprime1", QStringLiteral("Imprime"),
-                        QKeySequence(Qt::CTRL | Qt::Key_P));
+    Imprime1 = ui::addMenuItem(PopupMenu1, "Imprime1", QStringLiteral("Imprime"),
+                               QKeySequence(Qt::CTRL | Qt::Key_P));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Irparapgina1 = menuItem(PopupMenu1, "Irparapgina1", QStringLiteral("Ir para página ..."),
-                            QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 =
-        menuItem(PopupMenu1, "Zoom1", QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Irparapgina1 = ui::addMenuItem(PopupMenu1, "Irparapgina1", QStringLiteral("Ir para página ..."),
+                                   QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = ui::addMenuItem(PopupMenu1, "Zoom1", QStringLiteral("Zoom"),
+                            QKeySequence(Qt::CTRL | Qt::Key_Z));
     N3 = PopupMenu1->addSeparator();
     N3->setObjectName(QStringLiteral("N3"));
-    Sair1 = menuItem(PopupMenu1, "Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
+    Sair1 =
+        ui::addMenuItem(PopupMenu1, "Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
     ui::setContextMenu(this, PopupMenu1);
     new MenuShortcutsFirst(NumEdit1, PopupMenu1);
 }

@@ -57,14 +57,6 @@ QRadioButton* modeButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-QAction* menuItem(QMenu* menu, const char* name, const QString& caption,
-                  const QList<QKeySequence>& shortcuts) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QLatin1String(name));
-    item->setShortcuts(shortcuts);
-    return item;
-}
-
 const QList<QKeySequence> enterKeys{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
 
 // A magnifying glass for the search button.
@@ -214,18 +206,18 @@ void TF_PesquisaGlobal::buildSearchPanel() {
 void TF_PesquisaGlobal::buildMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = menuItem(PopupMenu1, "Pesquisar1", QStringLiteral("&Pesquisar"),
-                          {QKeySequence(Qt::Key_F3)});
+    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QStringLiteral("&Pesquisar"),
+                                 {QKeySequence(Qt::Key_F3)});
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    OK1 = menuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys);
-    Cancela1 =
-        menuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"), {QKeySequence(Qt::Key_Escape)});
+    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys);
+    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"),
+                               {QKeySequence(Qt::Key_Escape)});
     ui::setContextMenu(DBGrid1, PopupMenu1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = menuItem(PopupMenu2, "Pesquisar2", QStringLiteral("&Localizar"), enterKeys);
+    Pesquisar2 = ui::addMenuItem(PopupMenu2, "Pesquisar2", QStringLiteral("&Localizar"), enterKeys);
     ui::setContextMenu(Panel1, PopupMenu2);
 }
 

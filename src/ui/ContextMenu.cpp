@@ -17,4 +17,17 @@ void setContextMenu(QWidget* control, QMenu* menu) {
     }
 }
 
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut) {
+    return addMenuItem(menu, name, caption, QList<QKeySequence>{shortcut});
+}
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                     const QList<QKeySequence>& shortcuts) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcuts(shortcuts);
+    return item;
+}
+
 }  // namespace ui

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -10,5 +15,11 @@ namespace ui {
 // or one of its children (a form's menu: anywhere in the form). Call it once
 // the menu holds its items.
 void setContextMenu(QWidget* control, QMenu* menu);
+
+// Appends an item named `name` (its component name) to `menu`.
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                     const QList<QKeySequence>& shortcuts);
 
 }  // namespace ui
