@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "ToolbarStrip.h"
 
@@ -19,11 +18,5 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     Panel_Separator_1 = makeWhitePanel(ToolBar1, "Panel_Separator_1");
     Panel_Separator_1->setFixedWidth(1);
 
-    Content = new QWidget(this);
-    Content->setObjectName(QStringLiteral("Content"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(Content, 1);
+    Content = placeBelowToolbar(this, Panel_ToolBar);
 }

@@ -9,7 +9,6 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "DatabaseHelpers.h"
 #include "ToolbarStrip.h"
@@ -62,13 +61,7 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent) {
     Sair1 = ui::addMenuItem(PopupMenu1, "Sair1", QStringLiteral("&Sair"), Qt::Key_Escape);
     ui::setContextMenu(this, PopupMenu1);
 
-    Content = new QWidget(this);
-    Content->setObjectName(QStringLiteral("Content"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel_ToolBar);
-    layout->addWidget(Content, 1);
+    Content = placeBelowToolbar(this, Panel_ToolBar);
 
     ui::bind(B_Sair, &QToolButton::clicked, this, &TF_Print_Form::B_SairClick);
     ui::installKeyPreview(this,

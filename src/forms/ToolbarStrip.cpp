@@ -40,6 +40,17 @@ ToolbarStrip makeToolbarStrip(QWidget* form) {
     return strip;
 }
 
+QWidget* placeBelowToolbar(QWidget* form, QWidget* toolbar) {
+    auto* content = new QWidget(form);
+    content->setObjectName(QStringLiteral("Content"));
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar);
+    layout->addWidget(content, 1);
+    return content;
+}
+
 QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& caption,
                               const QString& tooltip, const QSize& size) {
     auto* button = new QToolButton(bar);

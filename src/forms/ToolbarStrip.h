@@ -20,9 +20,14 @@ struct ToolbarStrip {
 // Builds the strip as a child of `form`; the caller places Panel_ToolBar.
 ToolbarStrip makeToolbarStrip(QWidget* form);
 
+// Stacks `toolbar` at the top of `form` and returns the content area below
+// it, named "Content", which takes the rest of the window.
+QWidget* placeBelowToolbar(QWidget* form, QWidget* toolbar);
+
 // A white panel (the toolbar's spacers).
 QWidget* makeWhitePanel(QWidget* parent, const char* name);
 
-// A flat tool-bar button that never takes the focus, with the library's bold navy caption, appended to `bar`.
+// A flat tool-bar button that never takes the focus, with the library's bold navy caption, appended
+// to `bar`.
 QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& caption,
                               const QString& tooltip, const QSize& size);

@@ -158,29 +158,6 @@ QLabel* groupTitle(QWidget* panel, const char* name, const QString& caption) {
     return label;
 }
 
-// The page box is an edit, which claims some of the menu's keys for itself
-// (Ctrl+Z is its undo). The menu's shortcuts come first in this window.
-class MenuShortcutsFirst : public QObject {
-public:
-    MenuShortcutsFirst(QWidget* control, QMenu* menu) : QObject(control), menu_(menu) {
-        control->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride) return false;
-        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* item : menu_->actions()) {
-            if (item->shortcut().isEmpty() || item->shortcut() != pressed) continue;
-            event->ignore();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QMenu* menu_;
-};
-
 }  // namespace
 
 TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
@@ -320,7 +297,6 @@ void TF_Preview::buildMenu() {
     Sair1 =
         ui::addMenuItem(PopupMenu1, "Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
     ui::setContextMenu(this, PopupMenu1);
-    new MenuShortcutsFirst(NumEdit1, PopupMenu1);
 }
 
 void TF_Preview::bindHandlers() {

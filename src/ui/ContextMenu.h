@@ -12,8 +12,8 @@ namespace ui {
 
 // Makes `menu` the context menu of `control`: it pops up where the user asks
 // for it, and the shortcuts of its items work while the focus is in `control`
-// or one of its children (a form's menu: anywhere in the form). Call it once
-// the menu holds its items.
+// or one of its children (a form's menu: anywhere in the form), before the
+// focused control's own use of the key. Call it once the menu holds its items.
 void setContextMenu(QWidget* control, QMenu* menu);
 
 // Appends an item named `name` (its component name) to `menu`.
