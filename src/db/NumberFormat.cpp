@@ -1,7 +1,7 @@
 // Number display formats (see DisplayFormat.h).
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,26 @@ namespace db {
 namespace {
 
 constexpr int significantDigits = 15;
+
+// printf's "%.*e" and "%.*f", independent of the C library's locale (a
+// Portuguese desktop would otherwise write a decimal comma).
+std::string printDouble(double value, std::chars_format form, int precision) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, form, precision);
+    if (error != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+// The exponent of a number in scientific form ("1.5e+03" gives 3).
+int exponentOf(const std::string& scientific) {
+    const std::size_t e = scientific.find('e');
+    if (e == std::string::npos) return 0;
+    const char* first = scientific.data() + e + 1;
+    if (*first == '+') ++first;
+    int exponent = 0;
+    std::from_chars(first, scientific.data() + scientific.size(), exponent);
+    return exponent;
+}
 
 // |value| as decimal digits, rounded half away from zero to `decimals`
 // places after first being cut to 15 significant digits, so that binary
@@ -24,13 +44,12 @@ struct Decimal {
 };
 
 Decimal toDecimal(double value, int decimals) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(value));
+    const std::string scientific =
+        printDouble(std::fabs(value), std::chars_format::scientific, significantDigits - 1);
     std::string digits;
-    const char* p = buffer;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') digits += *p;
-    int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    for (const char c : scientific.substr(0, scientific.find('e')))
+        if (c >= '0' && c <= '9') digits += c;
+    int exponent = exponentOf(scientific);
     if (digits.find_first_not_of('0') == std::string::npos) {
         digits = "0";
         exponent = 0;
@@ -240,15 +259,14 @@ QString formatFloat(QStringView format, double value, const QLocale& locale) {
 QString floatToText(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return specialValueText(value);
     if (value == 0) return QStringLiteral("0");
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    const std::string scientific =
+        printDouble(value, std::chars_format::scientific, significantDigits - 1);
+    const int exponent = exponentOf(scientific);
 
     QString text;
     if (exponent >= -5 && exponent < significantDigits) {
-        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, significantDigits - 1 - exponent),
-                      value);
-        text = QString::fromLatin1(buffer);
+        text = QString::fromStdString(printDouble(value, std::chars_format::fixed,
+                                                  std::max(0, significantDigits - 1 - exponent)));
         if (text.contains(u'.')) {
             while (text.endsWith(u'0'))
                 text.chop(1);
@@ -256,8 +274,7 @@ QString floatToText(double value, const QLocale& locale) {
         }
     } else {
         // Scientific form: mantissa without trailing zeros, "E" and the exponent.
-        QString mantissa =
-            QString::fromLatin1(buffer, qsizetype(std::strchr(buffer, 'e') - buffer));
+        QString mantissa = QString::fromStdString(scientific.substr(0, scientific.find('e')));
         while (mantissa.endsWith(u'0'))
             mantissa.chop(1);
         if (mantissa.endsWith(u'.')) mantissa.chop(1);

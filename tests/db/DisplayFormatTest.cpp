@@ -1,6 +1,7 @@
 // Display formats of numbers and dates in a Portuguese and an English locale.
 #include <gtest/gtest.h>
 
+#include "CNumericLocale.h"
 #include "QtPrinters.h"
 #include "db/DayNumber.h"
 #include "db/DisplayFormat.h"
@@ -17,7 +18,7 @@ struct NumberCase {
     const char* english;
 };
 
-TEST(DisplayFormatTest, Numbers) {
+void checkNumbers() {
     const NumberCase cases[] = {
         // grouping and decimals
         {"##,###,##0.00", 1234567.891, "1.234.567,89", "1,234,567.89"},
@@ -66,7 +67,7 @@ TEST(DisplayFormatTest, Numbers) {
     }
 }
 
-TEST(DisplayFormatTest, NumbersWithoutAFormat) {
+void checkNumbersWithoutAFormat() {
     const NumberCase cases[] = {
         {"", 0, "0", "0"},
         {"", 3, "3", "3"},
@@ -82,6 +83,23 @@ TEST(DisplayFormatTest, NumbersWithoutAFormat) {
         EXPECT_EQ(db::floatToText(c.value, en), QString::fromUtf8(c.english)) << c.value;
         EXPECT_EQ(db::formatFloat(u"", c.value, pt), QString::fromUtf8(c.portuguese)) << c.value;
     }
+}
+
+TEST(DisplayFormatTest, Numbers) {
+    checkNumbers();
+}
+
+TEST(DisplayFormatTest, NumbersWithoutAFormat) {
+    checkNumbersWithoutAFormat();
+}
+
+// The separators come from the QLocale given, never from the C library's
+// locale ("3,00000000000000" for 3 under a Portuguese desktop).
+TEST(DisplayFormatTest, NumbersIgnoreTheCLibraryLocale) {
+    const CNumericLocale portuguese;
+    ASSERT_TRUE(portuguese.active()) << "pt_BR.UTF-8 is not installed: run scripts/install-deps";
+    checkNumbers();
+    checkNumbersWithoutAFormat();
 }
 
 TEST(DisplayFormatTest, DatesAndTimes) {
