@@ -1,20 +1,26 @@
 #include "NumEdit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "NumberText.h"
 #include "ui/Beep.h"
 
 namespace {
+
+using numbertext::decimalSeparator;
 
 constexpr char16_t kCtrlC = 3;
 constexpr char16_t kBackspace = 8;
@@ -26,64 +32,16 @@ constexpr char16_t kEscape = 27;
 // QLineEdit keeps this many pixels between its contents rectangle and the text.
 constexpr int kLineEditHorizontalMargin = 2;
 
-QChar decimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.front();
+// The control codes the filter lets through: keys that edit, not characters
+// that go into the text.
+bool isEditingKey(QChar c) {
+    return c == kCtrlC || c == kBackspace || c == kCtrlV || c == kCtrlX;
 }
 
-QChar thousandsSeparator() {
-    const QString group = QLocale().groupSeparator();
-    return group.isEmpty() ? QChar(u'.') : group.front();
-}
-
-// The digits of |value| rounded to |decimals| places, '.' before the decimals,
-// and whether the rounded value is below zero.
-std::string fixedDigits(long double value, int decimals, bool& negative) {
-    char buffer[128];
-    int n = std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, value);
-    std::string digits;
-    if (n < 0) {
-        digits = "0";
-    } else if (static_cast<std::size_t>(n) < sizeof buffer) {
-        digits.assign(buffer, static_cast<std::size_t>(n));
-    } else {
-        digits.resize(static_cast<std::size_t>(n) + 1);
-        std::snprintf(digits.data(), digits.size(), "%.*Lf", decimals, value);
-        digits.resize(static_cast<std::size_t>(n));
-    }
-    negative = !digits.empty() && digits.front() == '-';
-    if (negative) digits.erase(0, 1);
-    // A value that rounds to zero carries no sign.
-    if (digits.find_first_not_of("0.") == std::string::npos) negative = false;
-    return digits;
-}
-
-QString formatNumber(long double value, int decimals, bool grouped) {
-    bool negative = false;
-    const std::string digits = fixedDigits(value, decimals, negative);
-    const std::size_t point = digits.find('.');
-    const QString integer = QString::fromStdString(digits.substr(0, point));
-    QString text;
-    if (negative) text += u'-';
-    if (grouped) {
-        const QChar group = thousandsSeparator();
-        for (qsizetype i = 0; i < integer.size(); ++i) {
-            if (i > 0 && (integer.size() - i) % 3 == 0) text += group;
-            text += integer[i];
-        }
-    } else {
-        text += integer;
-    }
-    if (point != std::string::npos) {
-        text += decimalSeparator();
-        text += QString::fromStdString(digits.substr(point + 1));
-    }
-    return text;
-}
-
-// The character a key press types, as the platform's character event gives
-// it, or a null QChar for keys that type nothing (navigation, Delete, Alt).
-QChar typedChar(const QKeyEvent* event) {
+// The characters a key press types, as the platform's character event gives
+// them, or none for keys that type nothing (navigation, Alt combinations, and
+// Delete, which X11 and Wayland send with the text "\x7f").
+QString typedText(const QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
     if (mods & Qt::AltModifier) return {};
@@ -103,8 +61,8 @@ QChar typedChar(const QKeyEvent* event) {
             break;
     }
     const QString text = event->text();
-    if (text.isEmpty() || (text.front().unicode() < 32 && key != Qt::Key_Space)) return {};
-    return text.front();
+    if (text.isEmpty() || text.front().category() == QChar::Other_Control) return {};
+    return text;
 }
 
 }  // namespace
@@ -147,11 +105,11 @@ void TNumEdit::SetValue(long double value) {
 }
 
 QString TNumEdit::PlainText(long double value, int decimals) {
-    return formatNumber(value, decimals, false);
+    return numbertext::fixed(value, decimals, false);
 }
 
 QString TNumEdit::GroupedText(long double value, int decimals) {
-    return formatNumber(value, decimals, true);
+    return numbertext::fixed(value, decimals, true);
 }
 
 long double TNumEdit::ReadTextValue() const {
@@ -167,7 +125,7 @@ long double TNumEdit::ReadTextValue() const {
             separatorSeen = true;
         }
     }
-    long double result = std::strtold(digits.c_str(), nullptr);
+    long double result = numbertext::digitsValue(digits);
     if (digits != "0" && source.startsWith(u'-')) result = -result;
     return result;
 }
@@ -186,30 +144,21 @@ bool TNumEdit::WholeTextSelected() const {
     return selectedText().size() == text().size();
 }
 
-void TNumEdit::FilterKey(QChar& key) {
+TNumEdit::KeyStep TNumEdit::FilterKey(QChar& key) {
     const QChar separator = decimalSeparator();
     if (key == u',' || key == u'.') key = separator;
     const char16_t c = key.unicode();
-    const bool accepted = c == kCtrlC || c == kBackspace || c == kCtrlV || c == kCtrlX ||
-                          c == u',' || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9');
-    if (!accepted) {
-        ui::beep();
-        key = QChar();
-        return;
-    }
-    if (Value() < 0 && CaretPos() == 0 && !hasSelectedText() && key != u'-') {
-        ui::beep();
-        key = QChar();
-        return;
-    }
-    if (key == separator && FDecimals == 0) {
-        ui::beep();
-        key = QChar();
-    }
+    const bool accepted =
+        isEditingKey(key) || c == u',' || c == u'-' || c == u'.' || (c >= u'0' && c <= u'9');
+    if (!accepted) return KeyStep::Refused;
+    if (Value() < 0 && CaretPos() == 0 && !hasSelectedText() && key != u'-')
+        return KeyStep::Refused;
+    if (key == separator && FDecimals == 0) return KeyStep::Refused;
+    return KeyStep::Pass;
 }
 
-void TNumEdit::ToggleSign(QChar& key) {
-    if (key != u'-' || WholeTextSelected()) return;
+TNumEdit::KeyStep TNumEdit::ToggleSign(QChar key) {
+    if (key != u'-' || WholeTextSelected()) return KeyStep::Pass;
     const int caret = CaretPos();
     const QString before = text();
     const long double value = Value();
@@ -221,70 +170,103 @@ void TNumEdit::ToggleSign(QChar& key) {
     }
     if (after != before) setText(after);
     setCursorPosition(caret + int(after.size() - before.size()));
-    key = QChar();
+    return KeyStep::Consumed;
 }
 
-void TNumEdit::PlaceDecimalSeparator(QChar& key) {
+TNumEdit::KeyStep TNumEdit::PlaceDecimalSeparator(QChar key) {
     const QChar separator = decimalSeparator();
-    if (key != separator) return;
+    if (key != separator) return KeyStep::Pass;
     const QString current = text();
     const bool whole = WholeTextSelected();
     const qsizetype existing = current.indexOf(separator);
     if (existing >= 0 && !whole) {
         setCursorPosition(int(existing + 1));
-        key = QChar();
-        return;
+        return KeyStep::Consumed;
     }
     const int caret = CaretPos();
     if (!whole && caret + FDecimals < current.size()) {
         setText(current.left(caret + FDecimals));
         setCursorPosition(caret);
     }
+    return KeyStep::Pass;
 }
 
-void TNumEdit::KeepDecimalPlaces(QChar& key) {
+// Only characters that go into the text are kept from overflowing the decimal
+// part: copying, cutting, pasting (whose characters come through here one by
+// one) and Backspace leave the digits alone.
+TNumEdit::KeyStep TNumEdit::KeepDecimalPlaces(QChar key) {
+    if (isEditingKey(key)) return KeyStep::Pass;
     const QString current = text();
     const qsizetype p = current.indexOf(decimalSeparator()) + 1;  // 1-based, 0 when absent
     const int caret = CaretPos();
-    if (p == 0 || caret < p || current.size() - p < FDecimals || hasSelectedText()) return;
-    if (caret < current.size()) {
-        setText(current.left(current.size() - 1));
-        setCursorPosition(caret);
-    } else if (key != QChar(kBackspace)) {
+    if (p == 0 || caret < p || current.size() - p < FDecimals || hasSelectedText())
+        return KeyStep::Pass;
+    if (caret == current.size()) return KeyStep::Refused;
+    setText(current.left(current.size() - 1));
+    setCursorPosition(caret);
+    return KeyStep::Pass;
+}
+
+// A character the user types: the key-press handler may change or drop it,
+// then it goes through the rule.
+void TNumEdit::TypeChar(QChar key) {
+    if (OnKeyPress) OnKeyPress(this, key);
+    if (!key.isNull()) ApplyRule(key);
+}
+
+// The four steps every character entering the text goes through, and what is
+// left of it carried out; false (after the beep) when the character is refused.
+bool TNumEdit::ApplyRule(QChar key) {
+    KeyStep step = FilterKey(key);
+    if (step == KeyStep::Pass) step = ToggleSign(key);
+    if (step == KeyStep::Pass) step = PlaceDecimalSeparator(key);
+    if (step == KeyStep::Pass) step = KeepDecimalPlaces(key);
+    if (step == KeyStep::Refused) {
         ui::beep();
-        key = QChar();
+        return false;
+    }
+    if (step == KeyStep::Pass) Perform(key);
+    return true;
+}
+
+void TNumEdit::Perform(QChar key) {
+    if (key == kCtrlC) return copy();
+    if (isReadOnly()) return;
+    switch (key.unicode()) {
+        case kCtrlV:
+            return PasteFrom(QClipboard::Clipboard);
+        case kCtrlX:
+            return cut();
+        case kBackspace:
+            return backspace();
+        default:
+            return insert(key);
     }
 }
 
-void TNumEdit::HandleChar(QChar key) {
-    if (OnKeyPress) OnKeyPress(this, key);
-    if (key.isNull()) return;
-    FilterKey(key);
-    if (key.isNull()) return;
-    ToggleSign(key);
-    if (key.isNull()) return;
-    PlaceDecimalSeparator(key);
-    if (key.isNull()) return;
-    KeepDecimalPlaces(key);
-    if (key.isNull()) return;
-
-    switch (key.unicode()) {
-        case kCtrlC:
-            copy();
-            return;
-        case kCtrlV:
-            if (!isReadOnly()) paste();
-            return;
-        case kCtrlX:
-            if (!isReadOnly()) cut();
-            return;
-        case kBackspace:
-            if (!isReadOnly()) backspace();
-            return;
-        default:
-            if (!isReadOnly()) insert(QString(key));
-            return;
+// Pasted or dropped text goes in as if typed at the caret, surrounding blanks
+// and line ends left out. All or nothing: a character the rule refuses leaves
+// the field as it was (one beep), so that a pasted "2,5" never becomes 25.
+void TNumEdit::InsertText(const QString& text) {
+    const QString before = this->text();
+    const int cursor = cursorPosition();
+    const int anchor = !hasSelectedText()           ? cursor
+                       : cursor == selectionStart() ? selectionEnd()
+                                                    : selectionStart();
+    for (const QChar c : text.trimmed()) {
+        if (c.category() == QChar::Other_Control) {
+            ui::beep();  // the editing codes the filter lets through are keys, not text
+        } else if (ApplyRule(c)) {
+            continue;
+        }
+        setText(before);
+        setSelection(anchor, cursor - anchor);
+        return;
     }
+}
+
+void TNumEdit::PasteFrom(QClipboard::Mode mode) {
+    if (!isReadOnly()) InsertText(QApplication::clipboard()->text(mode));
 }
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
@@ -296,13 +278,57 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    const QChar typed = typedChar(event);
-    if (typed.isNull()) {
-        QLineEdit::keyPressEvent(event);
+    const QString typed = typedText(event);
+    if (!typed.isEmpty()) {
+        event->accept();
+        for (const QChar c : typed)
+            TypeChar(c);
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {  // Shift+Insert
+        event->accept();
+        PasteFrom(QClipboard::Clipboard);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// What an input method commits (a dead key's "ã", a composed word) is typed;
+// the text it is still composing is its own to show.
+void TNumEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (isReadOnly() || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    if (event->replacementLength() > 0)
+        setSelection(cursorPosition() + event->replacementStart(), event->replacementLength());
+    for (const QChar c : event->commitString())
+        TypeChar(c);
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
     event->accept();
-    HandleChar(typed);
+}
+
+// The standard menu, whose Paste goes through the rule as Ctrl+V does.
+void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* item : menu->actions()) {
+        if (!disconnect(item, SIGNAL(triggered()), this, SLOT(paste()))) continue;
+        connect(item, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TNumEdit::dropEvent(QDropEvent* event) {
+    const QString dropped = event->mimeData()->text();
+    if (isReadOnly() || dropped.isNull()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    event->acceptProposedAction();
+    InsertText(dropped);
 }
 
 void TNumEdit::focusInEvent(QFocusEvent* event) {
@@ -361,6 +387,17 @@ void TNumEdit::mousePressEvent(QMouseEvent* event) {
     selectAfterMouse_ = false;
     QLineEdit::mousePressEvent(event);
     if (select) selectAll();
+}
+
+// The X11 selection pasted with the middle button goes through the rule too.
+void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton || isReadOnly() ||
+        !QApplication::clipboard()->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    deselect();
+    PasteFrom(QClipboard::Selection);
 }
 
 bool TNumEdit::ValidateRange() const {

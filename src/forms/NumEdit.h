@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 #include <cstdint>
 #include <functional>
 
+class QContextMenuEvent;
+class QDropEvent;
 class QFocusEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -17,8 +21,10 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 // fixed-point text ("1234,50"); while unfocused the control paints the value
 // itself, grouped or plain, at the chosen alignment. Typed characters are
 // filtered so that the text stays a number with at most Decimals digits after
-// the locale's decimal separator and an optional leading minus sign. The number
-// is never stored: Value() always reads the text back.
+// the locale's decimal separator and an optional leading minus sign; text
+// committed by an input method, pasted or dropped goes through the same filter
+// character by character. The number is never stored: Value() always reads the
+// text back.
 class TNumEdit : public QLineEdit {
     Q_OBJECT
 
@@ -46,7 +52,8 @@ public:
     void SetValue(long double value);
 
     // The text forms of a value under the current locale: without grouping
-    // ("1234,50") and with the integer digits grouped in threes ("1.234,50").
+    // ("1234,50") and with the integer digits grouped in threes ("1.234,50");
+    // rounded half away from zero.
     static QString PlainText(long double value, int decimals);
     static QString GroupedText(long double value, int decimals);
 
@@ -62,10 +69,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What one step of the typed-character handling did with the character.
+    enum class KeyStep { Pass, Consumed, Refused };
+
     struct Margins {
         int left = 0;
         int top = 0;
@@ -73,13 +87,17 @@ private:
 
     long double ReadTextValue() const;
     void WriteValue(long double value);
-    void FilterKey(QChar& key);
-    void ToggleSign(QChar& key);
-    void PlaceDecimalSeparator(QChar& key);
-    void KeepDecimalPlaces(QChar& key);
+    KeyStep FilterKey(QChar& key);
+    KeyStep ToggleSign(QChar key);
+    KeyStep PlaceDecimalSeparator(QChar key);
+    KeyStep KeepDecimalPlaces(QChar key);
     bool ValidateRange() const;
     Margins ComputeMargins() const;
-    void HandleChar(QChar key);
+    void TypeChar(QChar key);
+    bool ApplyRule(QChar key);
+    void Perform(QChar key);
+    void InsertText(const QString& text);
+    void PasteFrom(QClipboard::Mode mode);
     int CaretPos() const;
     bool WholeTextSelected() const;
 

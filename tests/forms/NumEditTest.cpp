@@ -1,25 +1,42 @@
 // The numeric edit: reading and formatting the number, the typed-character
-// filter, focus entry and exit with the range check, and painting.
+// filter and the text that comes in other ways (paste, input methods, drops),
+// focus entry and exit with the range check, and painting.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <clocale>
+#include <functional>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "DesktopKeys.h"
 #include "NumEdit.h"
+#include "ScopedCLocale.h"
 #include "ui/Beep.h"
 
 namespace {
 
-// A window with the edit under test and a second control to move the focus to.
+constexpr const char* kUsersLocale = "pt_BR.UTF-8";
+
+// A window with the edit under test and a second control to move the focus to,
+// under the C library number locale users have (a decimal comma).
 class NumEditWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!cNumbers.active()) GTEST_SKIP() << kUsersLocale << " is not installed";
         window = std::make_unique<QWidget>();
         auto* layout = new QVBoxLayout(window.get());
         edit = new TNumEdit(window.get());
@@ -42,12 +59,39 @@ protected:
         ASSERT_TRUE(edit->hasFocus());
     }
 
+    // The text, the caret or the selection (start, length) before an entry.
+    void prepare(const char* text, int caret, int selStart = -1, int selLength = 0) {
+        edit->setText(QString::fromUtf8(text));
+        if (selStart >= 0) {
+            edit->setSelection(selStart, selLength);
+        } else {
+            edit->setCursorPosition(caret);
+        }
+    }
+
+    ScopedCLocale cNumbers{LC_NUMERIC, kUsersLocale};
     std::unique_ptr<QWidget> window;
     TNumEdit* edit = nullptr;
     QLineEdit* other = nullptr;
 };
 
-TEST(NumEditText, ReadsTheValueFromTheTextWithTheLocaleSeparators) {
+// The number texts do not depend on the C library's locale, which Qt sets
+// from LANG at start: each case runs under "C" and under the users' locale.
+class NumEditNumbers : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!cNumbers.active()) GTEST_SKIP() << GetParam() << " is not installed";
+    }
+    ScopedCLocale cNumbers{LC_NUMERIC, GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(CLibraryLocales, NumEditNumbers, ::testing::Values("C", kUsersLocale),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));  // "C", "pt_BR"
+                         });
+
+TEST_P(NumEditNumbers, ReadsTheValueFromTheTextWithTheLocaleSeparators) {
     TNumEdit edit;
     edit.setObjectName("NumEdit1");
     struct Case {
@@ -55,9 +99,9 @@ TEST(NumEditText, ReadsTheValueFromTheTextWithTheLocaleSeparators) {
         long double value;
     };
     const std::vector<Case> cases = {
-        {"", 0},           {"-", 0},        {"abc", 0},       {"1.234,56", 1234.56L},
-        {"-12,5", -12.5L}, {"12-3", 123},   {"1,2,3", 1.23L}, {"5,", 5},
-        {"-0,00", 0},      {"NumEdit1", 0}, {"  7 ", 7},
+        {"", 0},       {"-", 0},          {"abc", 0},    {"1.234,56", 1234.56L}, {"-12,5", -12.5L},
+        {"12-3", 123}, {"1,2,3", 1.23L},  {"5,", 5},     {"-0,00", 0},           {"NumEdit1", 0},
+        {"  7 ", 7},   {"12,34", 12.34L}, {"0,1", 0.1L},
     };
     for (const Case& c : cases) {
         edit.setText(QString::fromUtf8(c.text));
@@ -65,7 +109,19 @@ TEST(NumEditText, ReadsTheValueFromTheTextWithTheLocaleSeparators) {
     }
 }
 
-TEST(NumEditText, FormatsPlainAndGrouped) {
+// Too many digits for a long double: the largest one, or 0 below its precision.
+TEST_P(NumEditNumbers, ReadsDigitsBeyondTheRangeOfTheValue) {
+    TNumEdit edit;
+    edit.setText(QString(6000, u'9'));
+    EXPECT_EQ(edit.Value(), std::numeric_limits<long double>::max());
+    edit.setText(u'-' + QString(6000, u'9'));
+    EXPECT_EQ(edit.Value(), -std::numeric_limits<long double>::max());
+    edit.setText(QStringLiteral("0,") + QString(6000, u'0') + u'1');
+    EXPECT_EQ(edit.Value(), 0);
+}
+
+// Rounded half away from zero on the value cut to 18 significant digits.
+TEST_P(NumEditNumbers, FormatsPlainAndGrouped) {
     struct Case {
         long double value;
         int decimals;
@@ -81,11 +137,43 @@ TEST(NumEditText, FormatsPlainAndGrouped) {
         {-0.001L, 2, "0,00", "0,00"},
         {0.5L, 3, "0,500", "0,500"},
         {123456, 1, "123456,0", "123.456,0"},
+        {2.5L, 0, "3", "3"},
+        {-2.5L, 0, "-3", "-3"},
+        {0.125L, 2, "0,13", "0,13"},
+        {1.005L, 2, "1,01", "1,01"},
+        {0.005L, 2, "0,01", "0,01"},
+        {999.995L, 2, "1000,00", "1.000,00"},
+        {-0.0049L, 2, "0,00", "0,00"},
+        {1e25L, 0, "10000000000000000000000000", "10.000.000.000.000.000.000.000.000"},
+        {12345678901234567890123.0L, 1, "12345678901234567900000,0",
+         "12.345.678.901.234.567.900.000,0"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.plain);
         EXPECT_EQ(TNumEdit::PlainText(c.value, c.decimals), QString::fromUtf8(c.plain));
         EXPECT_EQ(TNumEdit::GroupedText(c.value, c.decimals), QString::fromUtf8(c.grouped));
     }
+}
+
+// The text stays bounded at the ends of the range, and reads back.
+TEST_P(NumEditNumbers, FormatsTheEndsOfTheRange) {
+    constexpr long double largest = std::numeric_limits<long double>::max();
+    const QString top = TNumEdit::PlainText(largest, 2);
+    EXPECT_EQ(top.size(), 4933 + 3);
+    EXPECT_TRUE(top.startsWith(QStringLiteral("118973149535723177000")))
+        << top.left(30).toStdString();
+    EXPECT_EQ(TNumEdit::PlainText(std::numeric_limits<long double>::infinity(), 2), top);
+    EXPECT_EQ(TNumEdit::PlainText(-std::numeric_limits<long double>::infinity(), 2), u'-' + top);
+    EXPECT_EQ(TNumEdit::PlainText(std::numeric_limits<long double>::quiet_NaN(), 2), "0,00");
+    EXPECT_EQ(TNumEdit::PlainText(std::numeric_limits<long double>::denorm_min(), 255),
+              QStringLiteral("0,") + QString(255, u'0'));
+    EXPECT_EQ(TNumEdit::PlainText(1, 255), QStringLiteral("1,") + QString(255, u'0'));
+
+    TNumEdit edit;
+    edit.SetValue(largest);
+    EXPECT_EQ(edit.Value(), largest);
+    edit.SetValue(-1e-300L);
+    EXPECT_EQ(edit.text(), "0,00");
 }
 
 TEST(NumEditText, DefaultsAndWrites) {
@@ -150,10 +238,23 @@ TEST_F(NumEditWindow, TypedCharacters) {
         {"Enter", "12", 2, -1, 0, 2, {Qt::Key_Return}, "12", 2, 1},
         {"Escape", "12", 2, -1, 0, 2, {Qt::Key_Escape}, "12", 2, 1},
         {"Backspace at the end", "12,34", 5, -1, 0, 2, {Qt::Key_Backspace}, "12,3", 4, 0},
-        // Inside a full decimal part the last digit goes first, then the
-        // Backspace itself: the editing keys take the same path as digits.
-        {"Backspace inside full decimals", "12,34", 4, -1, 0, 2, {Qt::Key_Backspace}, "12,", 3, 0},
+        // Only characters that go into the text make room in a full decimal
+        // part; the editing keys do what they do in any edit.
+        {"Backspace inside full decimals", "12,34", 4, -1, 0, 2, {Qt::Key_Backspace}, "12,4", 3, 0},
+        {"copy inside full decimals", "12,34", 4, -1, 0, 2, {kCtrl | Qt::Key_C}, "12,34", 4, 0},
+        {"copy after full decimals", "12,34", 5, -1, 0, 2, {kCtrl | Qt::Key_C}, "12,34", 5, 0},
+        {"cut of nothing in full decimals",
+         "12,34",
+         4,
+         -1,
+         0,
+         2,
+         {kCtrl | Qt::Key_X},
+         "12,34",
+         4,
+         0},
         {"Delete is no character", "12,34", 0, -1, 0, 2, {Qt::Key_Delete}, "2,34", 0, 0},
+        {"Delete inside full decimals", "12,34", 3, -1, 0, 2, {Qt::Key_Delete}, "12,4", 3, 0},
         {"cut and paste back",
          "12,34",
          0,
@@ -171,22 +272,16 @@ TEST_F(NumEditWindow, TypedCharacters) {
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         edit->SetDecimals(std::uint8_t(c.decimals));
-        edit->setText(QString::fromUtf8(c.before));
-        if (c.selStart == kAll) {
-            edit->selectAll();
-        } else if (c.selStart >= 0) {
-            edit->setSelection(c.selStart, c.selLength);
-        } else {
-            edit->setCursorPosition(c.caret);
-        }
+        prepare(c.before, c.caret, c.selStart, c.selLength);
+        if (c.selStart == kAll) edit->selectAll();
         const int beeps = ui::beepCount();
         for (int key : c.keys) {
             if (key & kCtrl) {
-                QTest::keyClick(edit, Qt::Key(key & ~kCtrl), Qt::ControlModifier);
+                desktop::keyClick(edit, Qt::Key(key & ~kCtrl), Qt::ControlModifier);
             } else if (key < 0x100) {
-                QTest::keyClick(edit, char(key));
+                desktop::keyClick(edit, QChar(char16_t(key)));
             } else {
-                QTest::keyClick(edit, Qt::Key(key));
+                desktop::keyClick(edit, Qt::Key(key));
             }
         }
         EXPECT_EQ(edit->text(), QString::fromUtf8(c.after));
@@ -214,6 +309,123 @@ TEST_F(NumEditWindow, KeyHandlersRunBeforeTheFilter) {
     EXPECT_EQ(downs, (std::vector<int>{Qt::Key_Return, Qt::Key_PageUp, Qt::Key_X}));
     EXPECT_EQ(edit->text(), "17");
     EXPECT_EQ(ui::beepCount() - beeps, 1);  // the Enter only
+}
+
+// Pasted text goes in as if typed at the caret, all or nothing: a character
+// the rule refuses leaves the field as it was, with one beep.
+TEST_F(NumEditWindow, PastedTextGoesThroughTheRule) {
+    struct Case {
+        const char* name;
+        const char* clipboard;
+        const char* before;
+        int caret;
+        int selStart;
+        int selLength;
+        int decimals;
+        const char* after;
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"over the whole text", "12,5", "0,00", 0, 0, 4, 2, "12,5", 0},
+        {"point read as the separator", "1.5", "0,00", 0, 0, 4, 2, "1,5", 0},
+        {"surrounding blanks and line end", " 7\n", "12", 2, -1, 0, 2, "127", 0},
+        {"a negative number", "-5", "0,00", 0, 0, 4, 2, "-5", 0},
+        {"into the decimals", "5", "12,3", 4, -1, 0, 2, "12,35", 0},
+        {"letters", "ãx", "12,34", 0, 0, 2, 2, "12,34", 1},
+        {"a letter after digits", "12a", "0,00", 0, 0, 4, 2, "0,00", 1},
+        {"a fraction with no decimals", "2,5", "4", 0, 0, 1, 0, "4", 1},
+        {"more decimals than the field", "1,234", "0,00", 0, 0, 4, 2, "0,00", 1},
+        {"an editing code", "\x16", "12", 2, -1, 0, 2, "12", 1},
+    };
+    const auto fromMenu = [this] {
+        QContextMenuEvent ask(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              edit->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(edit, &ask);
+        auto* menu = edit->findChild<QMenu*>();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* item : menu->actions())
+            if (item->text().startsWith(QLatin1String("&Paste"))) item->trigger();
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"Ctrl+V", [this] { desktop::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [this] { desktop::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"context menu", fromMenu},
+    };
+    enterEdit();
+    for (const auto& [way, paste] : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << way << ": " << c.name);
+            edit->SetDecimals(std::uint8_t(c.decimals));
+            prepare(c.before, c.caret, c.selStart, c.selLength);
+            const QString selected = edit->selectedText();
+            QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+            const int beeps = ui::beepCount();
+            paste();
+            EXPECT_EQ(edit->text(), QString::fromUtf8(c.after));
+            EXPECT_EQ(ui::beepCount() - beeps, c.beeps);
+            if (c.beeps > 0) {
+                EXPECT_EQ(edit->selectedText(), selected);
+            }
+            EXPECT_TRUE(edit->hasFocus());
+        }
+    }
+}
+
+// What an input method commits (a dead key's accented letter) is typed.
+TEST_F(NumEditWindow, InputMethodCommitsAreTyped) {
+    struct Case {
+        const char* name;
+        const char* commit;
+        const char* before;
+        int caret;
+        const char* after;
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"accented letter", "ã", "12", 2, "12", 1},
+        {"two letters", "ãx", "12", 2, "12", 2},
+        {"a digit", "4", "12,3", 4, "12,34", 0},
+        {"point as the separator", ".", "12", 2, "12,", 0},
+        {"a letter, then a digit", "a5", "12", 2, "125", 1},
+        {"full decimals", "5", "12,34", 5, "12,34", 1},
+    };
+    enterEdit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare(c.before, c.caret);
+        const int beeps = ui::beepCount();
+        QInputMethodEvent composing(QStringLiteral("~"), {});  // the dead key
+        QApplication::sendEvent(edit, &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.commit));
+        QApplication::sendEvent(edit, &commit);
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.after));
+        EXPECT_EQ(ui::beepCount() - beeps, c.beeps);
+    }
+}
+
+// Dropped text goes in where it is dropped, as pasted text does.
+TEST_F(NumEditWindow, DroppedTextGoesThroughTheRule) {
+    const auto drop = [this](const char* text) {
+        QMimeData data;
+        data.setText(QString::fromUtf8(text));
+        const QPointF at(1, edit->height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+    };
+    edit->setText("12,34");
+    const int beeps = ui::beepCount();
+    drop("ãx");
+    EXPECT_EQ(edit->text(), "12,34");
+    EXPECT_EQ(ui::beepCount() - beeps, 1);
+    drop("9");
+    EXPECT_EQ(edit->text(), "912,34");
+    EXPECT_EQ(ui::beepCount() - beeps, 1);
 }
 
 TEST_F(NumEditWindow, FocusEntryNormalisesAndSelects) {
@@ -280,6 +492,8 @@ TEST_F(NumEditWindow, FocusExitChecksTheRange) {
         {"below", 1, 10, "0,5", false},
         {"lower bound", 1, 10, "1", true},
         {"upper bound", 1, 10, "10", true},
+        {"decimals within the range", 12.5L, 13, "12,75", true},
+        {"decimals below the range", 12.5L, 13, "12,25", false},
         {"no range", 0, 0, "-99999", true},
         {"only a maximum keeps 0 as minimum", 0, 10, "-1", false},
         {"only a minimum keeps 0 as maximum", -5, 0, "1", false},
@@ -375,6 +589,8 @@ QImage snapshot(QWidget* widget) {
 // Unfocused, the edit draws its value where a plain line edit of the same size
 // would draw the same text, so nothing moves when the focus comes or goes.
 TEST(NumEditPaint, UnfocusedDrawsTheValueAsALineEditWould) {
+    ScopedCLocale cNumbers(LC_NUMERIC, kUsersLocale);
+    if (!cNumbers.active()) GTEST_SKIP() << kUsersLocale << " is not installed";
     struct Case {
         TAlignment alignment;
         Qt::Alignment qt;

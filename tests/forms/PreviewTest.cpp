@@ -12,11 +12,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <clocale>
 #include <memory>
 
 #include "NumEdit.h"
 #include "PrintDialogCanceller.h"
 #include "QtPrinters.h"
+#include "ScopedCLocale.h"
 #include "SteppingReport.h"
 #include "U_Preview.h"
 #include "reporting/Viewer.h"
@@ -308,15 +310,22 @@ TEST_F(PreviewTest, MenuShortcutsWorkWhereverTheFocusIs) {
     EXPECT_FALSE(form->isVisible());
 }
 
+// Under the users' C library locale, where its number functions take a
+// decimal comma, the page box still reads "2,5" as 2.5.
 TEST_F(PreviewTest, APageNumberThatIsNotAnIntegerGoesToTheExceptionHook) {
+    ScopedCLocale cNumbers(LC_NUMERIC, "pt_BR.UTF-8");
+    if (!cNumbers.active()) GTEST_SKIP() << "pt_BR.UTF-8 is not installed";
     open();
     type(QStringLiteral("4"));
     press(Qt::Key_Return);
     ASSERT_EQ(viewer()->absolutePageNo(), 4);
 
+    // A pasted fraction does not get into the box: the box takes no decimals.
     QApplication::clipboard()->setText(QStringLiteral("2,5"));
     press(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(pageBox()->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(pageBox()->text(), QStringLiteral("4"));
+    // One the program leaves there raises the conversion error.
+    pageBox()->setText(QStringLiteral("2,5"));
     press(Qt::Key_Return);
     pageBox()->selectAll();
     type(QStringLiteral("3000000000"));
