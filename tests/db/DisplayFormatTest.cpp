@@ -1,7 +1,7 @@
 // Display formats of numbers and dates in a Portuguese and an English locale.
 #include <gtest/gtest.h>
 
-#include "CNumericLocale.h"
+#include "ScopedCLocale.h"
 #include "QtPrinters.h"
 #include "db/DayNumber.h"
 #include "db/DisplayFormat.h"
@@ -96,7 +96,7 @@ TEST(DisplayFormatTest, NumbersWithoutAFormat) {
 // The separators come from the QLocale given, never from the C library's
 // locale ("3,00000000000000" for 3 under a Portuguese desktop).
 TEST(DisplayFormatTest, NumbersIgnoreTheCLibraryLocale) {
-    const CNumericLocale portuguese;
+    const ScopedCLocale portuguese(LC_NUMERIC, "pt_BR.UTF-8");
     ASSERT_TRUE(portuguese.active()) << "pt_BR.UTF-8 is not installed: run scripts/install-deps";
     checkNumbers();
     checkNumbersWithoutAFormat();
