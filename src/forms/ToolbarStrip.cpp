@@ -61,7 +61,11 @@ QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& ca
     // Like the original speed buttons: clicked, never focused.
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(size);
-    button->setStyleSheet(QStringLiteral("QToolButton { color: navy; font-weight: bold; }"));
+    // A style sheet colour holds in every state unless the disabled one says
+    // otherwise: a button the user may not use must not look usable.
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { color: navy; font-weight: bold; }"
+                       "QToolButton:disabled { color: gray; }"));
     bar->addWidget(button);
     return button;
 }

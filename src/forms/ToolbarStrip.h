@@ -27,7 +27,7 @@ QWidget* placeBelowToolbar(QWidget* form, QWidget* toolbar);
 // A white panel (the toolbar's spacers).
 QWidget* makeWhitePanel(QWidget* parent, const char* name);
 
-// A flat tool-bar button that never takes the focus, with the library's bold navy caption, appended
-// to `bar`.
+// A flat tool-bar button that never takes the focus, with the library's bold
+// navy caption (grey while disabled), appended to `bar`.
 QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& caption,
                               const QString& tooltip, const QSize& size);

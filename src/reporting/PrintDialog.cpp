@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,12 +18,15 @@
 #include <QVBoxLayout>
 
 #include "Publisher.h"
+#include "ui/Application.h"
 
 namespace reporting {
 namespace {
 
 constexpr int MaxCopies = 999;
 constexpr int MaxPage = 99999;
+// The file name box is wide enough for a usual path, in average characters.
+constexpr int FileNameChars = 48;
 
 template <typename W>
 W* named(W* widget, const char* name) {
@@ -53,7 +59,7 @@ PrintDialog::PrintDialog(const Publisher& report, int currentPage, QWidget* pare
     buttons->addWidget(ok_);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok_, &QPushButton::clicked, this, &PrintDialog::confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     updateControls();
 }
@@ -110,8 +116,13 @@ QWidget* PrintDialog::makeFileGroup() {
     printToFile_ = named(new QCheckBox(QStringLiteral("Imprimir em arquivo")), "printToFile");
     fileKind_ = named(new QComboBox, "fileKind");
     fileName_ = named(new QLineEdit, "fileName");
+    fileName_->setMinimumWidth(fileName_->fontMetrics().averageCharWidth() * FileNameChars);
+    // A path longer than the box can still be read whole.
+    connect(fileName_, &QLineEdit::textChanged, fileName_, &QWidget::setToolTip);
     browse_ = named(new QPushButton(QStringLiteral("...")), "browse");
     browse_->setToolTip(QStringLiteral("Escolher o arquivo"));
+    // The room goes to the name, not to the three dots.
+    browse_->setFixedWidth(browse_->fontMetrics().horizontalAdvance(browse_->text()) * 3);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(fileName_, 1);
     nameRow->addWidget(browse_);
@@ -142,8 +153,15 @@ void PrintDialog::fillFileKinds() {
 void PrintDialog::fileKindChosen() {
     if (fileKind_->count() == 0) return;
     const bool archive = target() == PrintOptions::Target::Archive;
-    fileName_->setText(expandFileName(archive ? report_.archiveFileName : report_.textFileName));
+    showFileName(expandFileName(archive ? report_.archiveFileName : report_.textFileName));
     updateControls();
+}
+
+// A name put in the box shows from its start: the folder tells more than
+// the end of the name.
+void PrintDialog::showFileName(const QString& fileName) {
+    fileName_->setText(fileName);
+    fileName_->setCursorPosition(0);
 }
 
 void PrintDialog::browse() {
@@ -152,7 +170,34 @@ void PrintDialog::browse() {
         archive ? QStringLiteral("Arquivo de relatório (*.raf)") : QStringLiteral("PDF (*.pdf)");
     const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Imprimir em arquivo"),
                                                         fileName_->text(), filter);
-    if (!chosen.isEmpty()) fileName_->setText(chosen);
+    if (chosen.isEmpty()) return;
+    confirmedFileName_ = chosen;
+    showFileName(chosen);
+}
+
+void PrintDialog::confirm() {
+    if (mayWriteFile()) accept();
+}
+
+// Printing to a file that exists replaces it: only when the user says so.
+bool PrintDialog::mayWriteFile() {
+    if (target() == PrintOptions::Target::Printer) return true;
+    const QString fileName = fileName_->text().trimmed();
+    if (fileName == confirmedFileName_ || !QFileInfo::exists(fileName)) return true;
+    QMessageBox question(QMessageBox::Question, ui::messageCaption(),
+                         QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?")
+                             .arg(QDir::toNativeSeparators(fileName)),
+                         QMessageBox::NoButton, this);
+    question.setObjectName(QStringLiteral("replaceQuestion"));
+    QPushButton* yes = question.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    yes->setObjectName(QStringLiteral("yes"));
+    QPushButton* no = question.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    no->setObjectName(QStringLiteral("no"));
+    // Enter alone replaces nothing.
+    question.setDefaultButton(no);
+    question.setEscapeButton(no);
+    question.exec();
+    return question.clickedButton() == yes;
 }
 
 PrintOptions::Target PrintDialog::target() const {

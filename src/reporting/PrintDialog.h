@@ -21,7 +21,8 @@ class Publisher;
 //
 // Controls, by object name: printerList, copies, allPages, currentPage,
 // pageRange, fromPage, toPage, printToFile, fileKind, fileName, browse, ok,
-// cancel.
+// cancel. OK on a file that exists asks first whether to replace it (a box
+// named replaceQuestion, buttons yes and no); no keeps the dialog open.
 class PrintDialog : public QDialog {
     Q_OBJECT
 
@@ -39,6 +40,9 @@ private:
     void fillFileKinds();
     void fileKindChosen();
     void browse();
+    void showFileName(const QString& fileName);
+    void confirm();
+    bool mayWriteFile();
     void updateControls();
     PrintOptions::Target target() const;
 
@@ -56,6 +60,8 @@ private:
     QLineEdit* fileName_ = nullptr;
     QPushButton* browse_ = nullptr;
     QPushButton* ok_ = nullptr;
+    // The file the file chooser already agreed to replace.
+    QString confirmedFileName_;
 };
 
 }  // namespace reporting

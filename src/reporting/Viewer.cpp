@@ -254,7 +254,8 @@ void Viewer::print() {
     const auto back = qScopeGuard([this, pageNo] {
         if (pageNo > 0) gotoPage(pageNo);
     });
-    runPrintJob(*report_, this);
+    // The dialog offers the page on show as the pages to print.
+    runPrintJob(*report_, this, pageNo);
 }
 
 // Layout

@@ -69,9 +69,9 @@ public:
     QColor pageColor() const { return pageColor_; }
     void setPageColor(const QColor& color);
 
-    // Prints the report through its print dialog, then shows again the page
-    // that was on show. Ignored without a report or while pages are being
-    // generated.
+    // Prints the report through its print dialog, which offers the page on
+    // show as the range, then shows that page again. Ignored without a report
+    // or while pages are being generated.
     void print();
     bool isBusy() const;
     // One line describing the viewer's state: "Gerando página 3...",

@@ -226,7 +226,7 @@ void TF_PesquisaGlobal::bindHandlers() {
     ui::bind(B_Pesquisa, &QToolButton::clicked, this, &Self::B_PesquisaClick);
     ui::bind(B_OK, &QToolButton::clicked, this, &Self::B_OKClick);
     ui::bind(B_Cancela, &QToolButton::clicked, this, &Self::B_CancelaClick);
-    ui::bind(DBGrid1, &ui::DataGrid::doubleClicked, this, &Self::DBGrid1DblClick);
+    ui::bind(DBGrid1, &ui::DataGrid::gridDoubleClicked, this, &Self::DBGrid1DblClick);
     ui::bind(DBGrid1, &ui::DataGrid::titleClicked, this, &Self::DBGrid1TitleClick);
     ui::bind(Pesquisar1, &QAction::triggered, this, &Self::Pesquisar1Click);
     ui::bind(OK1, &QAction::triggered, this, &Self::OK1Click);

@@ -120,13 +120,31 @@ void Application::showInformation(const QString& text, const QString& caption) {
 }
 
 void Application::showMessage(MessageKind kind, const QString& text, const QString& caption) {
+    const QString shownCaption = caption.isEmpty() ? messageCaption() : caption;
     if (messageObserver_) {
         const MessageObserver observer = messageObserver_;
-        observer(kind, caption, text);
+        observer(kind, shownCaption, text);
         return;
     }
-    QMessageBox box(iconOf(kind), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    lastMessageParent_ = messageParent();
+    QMessageBox box(iconOf(kind), shownCaption, text, QMessageBox::Ok, lastMessageParent_);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+// The active window; else the modal one; else, as right after a box closes
+// no window is active yet, the window the previous box went over.
+QWidget* Application::messageParent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (lastMessageParent_ && lastMessageParent_->isVisible()) return lastMessageParent_;
+    return nullptr;
+}
+
+QString messageCaption() {
+    const Application* app = Application::instance();
+    if (app && !app->title().isEmpty()) return app->title();
+    return QGuiApplication::applicationDisplayName();
 }
 
 }  // namespace ui

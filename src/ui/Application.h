@@ -41,7 +41,8 @@ public:
     // The live application object, or nullptr.
     static Application* instance();
 
-    // The caption of the standard error box; empty unless the library sets it.
+    // The caption of the library's message boxes; empty unless the library
+    // sets it (see messageCaption()).
     const QString& title() const { return title_; }
     void setTitle(QString title) { title_ = std::move(title); }
 
@@ -83,8 +84,8 @@ public:
     const ExceptionHook& exceptionHook() const { return exceptionHook_; }
     void clearExceptionHook() { exceptionHook_ = nullptr; }
 
-    // Modal message boxes with one OK button. An empty caption leaves the
-    // platform's default title.
+    // Message boxes with one OK button, over the active window and modal.
+    // An empty caption stands for messageCaption().
     void showError(const QString& text, const QString& caption = {});
     void showWarning(const QString& text, const QString& caption = {});
     void showInformation(const QString& text, const QString& caption = {});
@@ -98,13 +99,19 @@ private:
     void report(QObject* sender, const std::exception& error) noexcept;
     void showStandardError(const std::exception& error) noexcept;
     void showMessage(MessageKind kind, const QString& text, const QString& caption);
+    QWidget* messageParent() const;
 
     QString title_;
     QList<QPointer<QObject>> owned_;
     QPointer<QWidget> handle_;
+    QPointer<QWidget> lastMessageParent_;
     ExceptionHook exceptionHook_;
     MessageObserver messageObserver_;
 };
+
+// The caption of the library's message boxes: the live application object's
+// title, or the program's display name while there is none.
+QString messageCaption();
 
 // Runs an event handler through the live application's dispatcher; without
 // one (a window used on its own) it runs directly and its errors reach the

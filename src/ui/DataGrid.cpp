@@ -1,6 +1,7 @@
 #include "DataGrid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "db/Field.h"
 #include "db/Query.h"
@@ -33,6 +34,11 @@ void DataGrid::followQuery() {
     if (!q.active() || q.isEmpty()) return;
     setCurrentIndex(
         model_.index(q.recNo() - 1, currentIndex().isValid() ? currentIndex().column() : 0));
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) emit gridDoubleClicked();
 }
 
 void DataGrid::rowChanged(const QModelIndex& current) {

@@ -8,7 +8,9 @@ namespace ui {
 
 // The data grid of the library's windows: a table over a query whose current
 // row follows the query's cursor both ways. Title clicks are reported with
-// the column; the rest (double click, keys) is QTableView's own.
+// the column, and a double click anywhere in the cells' area (on a cell, off
+// the cells, in an empty grid) as gridDoubleClicked; the rest is QTableView's
+// own.
 class DataGrid : public QTableView {
     Q_OBJECT
 
@@ -23,6 +25,11 @@ public:
 
 signals:
     void titleClicked(int column);
+    // QTableView's doubleClicked comes only on a cell.
+    void gridDoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void rowChanged(const QModelIndex& current);

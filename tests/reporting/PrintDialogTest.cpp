@@ -3,12 +3,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "FakeReport.h"
@@ -121,6 +124,76 @@ TEST_F(PrintDialogTest, AnArchiveTakesItsOwnNameAndEveryPage) {
     const PrintOptions options = dialog.options();
     EXPECT_EQ(options.target, PrintOptions::Target::Archive);
     EXPECT_TRUE(options.range.isAll());
+}
+
+TEST_F(PrintDialogTest, TheFileNameShowsFromItsStartAndWhole) {
+    report.textFileName = QStringLiteral("($MyDocuments)/Relatorios/Conferencia_Notas_Entrada.pdf");
+    PrintDialog dialog(report, 0);
+    dialog.show();
+    auto* toFile = control<QCheckBox>(dialog, "printToFile");
+    if (!toFile->isChecked()) click(toFile);
+    auto* fileName = control<QLineEdit>(dialog, "fileName");
+    const QString path = expandFileName(report.textFileName);
+    EXPECT_EQ(fileName->text(), path);
+    EXPECT_EQ(fileName->cursorPosition(), 0) << "the box shows the end of the path";
+    EXPECT_EQ(fileName->toolTip(), path);
+    EXPECT_GE(fileName->width(), fileName->fontMetrics().averageCharWidth() * 48);
+
+    auto* kind = control<QComboBox>(dialog, "fileKind");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    EXPECT_EQ(fileName->cursorPosition(), 0);
+    EXPECT_EQ(fileName->toolTip(), fileName->text());
+}
+
+// Answers the replace question with `button` ("yes" or "no") and notes its text.
+void answerReplace(const char* button, QString* asked) {
+    whenShown<QMessageBox>([button, asked](QMessageBox& box) {
+        if (box.objectName() != u"replaceQuestion") return;
+        *asked = box.text();
+        auto* answer = box.findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(answer, nullptr) << button;
+        answer->click();
+    });
+}
+
+TEST_F(PrintDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("notas.pdf"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    PrintDialog dialog(report, 0);
+    dialog.show();
+    auto* toFile = control<QCheckBox>(dialog, "printToFile");
+    if (!toFile->isChecked()) click(toFile);
+    auto* fileName = control<QLineEdit>(dialog, "fileName");
+    auto* ok = control<QPushButton>(dialog, "ok");
+    type(fileName, existing);
+
+    QString asked;
+    answerReplace("no", &asked);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(asked, QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?").arg(existing));
+    EXPECT_TRUE(dialog.isVisible()) << "no keeps the dialog open";
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    asked.clear();
+    answerReplace("yes", &asked);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.options().fileName, existing);
+
+    // A new file needs no question.
+    PrintDialog again(report, 0);
+    again.show();
+    if (!control<QCheckBox>(again, "printToFile")->isChecked())
+        click(control<QCheckBox>(again, "printToFile"));
+    type(control<QLineEdit>(again, "fileName"), dir.filePath(QStringLiteral("nova.pdf")));
+    QTest::mouseClick(control<QPushButton>(again, "ok"), Qt::LeftButton);
+    EXPECT_EQ(again.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "FakeReport.h"
 #include "QtPrinters.h"
@@ -17,6 +18,7 @@
 #include "reporting/PrintDialog.h"
 #include "reporting/PrintJob.h"
 #include "reporting/PrintOptions.h"
+#include "reporting/Viewer.h"
 
 namespace {
 
@@ -78,6 +80,29 @@ TEST_F(PrintJobTest, KeepsEveryPageInAnArchive) {
     EXPECT_EQ(report.typeDuringRun, ArchiveDevice);
     EXPECT_EQ(readArchive(fileName)->pageCount(), 3);
     expectReportAsBefore();
+}
+
+TEST_F(PrintJobTest, PrintingFromTheViewerOffersAndPrintsThePageOnShow) {
+    const std::unique_ptr<Document> shown = sample::document(3);
+    Viewer viewer;
+    viewer.setReport(&report);
+    viewer.setDocument(shown.get());
+    viewer.gotoPage(2);
+    const QString fileName = path(QStringLiteral("pagina.pdf"));
+    bool offered = false;
+    whenShown<PrintDialog>([&](PrintDialog& dialog) {
+        auto* current = dialog.findChild<QRadioButton*>(QStringLiteral("currentPage"));
+        offered = current->isEnabled();
+        current->setChecked(true);
+        fillIn(dialog, 0, fileName, 0, 0);
+    });
+
+    viewer.print();
+    EXPECT_TRUE(offered);
+    const QStringList pages = sample::pdfPages(fileName);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Página 2 de 3")));
+    EXPECT_EQ(viewer.absolutePageNo(), 2);
 }
 
 TEST_F(PrintJobTest, CancellingTheDialogPrintsNothing) {

@@ -301,6 +301,33 @@ TEST_F(PesquisaGlobalTest, ANullColumnOrAnEmptyGridConfirmsAsNull) {
     EXPECT_TRUE(dlg.GetResults(2).isNull());
 }
 
+TEST_F(PesquisaGlobalTest, ADoubleClickOffTheCellsConfirmsAndOnAnEmptyGridGivesNull) {
+    const auto doubleClickBelowTheRows = [&] {
+        QWidget* cells = dlg.DBGrid1->viewport();
+        const QPoint below(cells->width() - 4, cells->height() - 4);
+        ASSERT_FALSE(dlg.DBGrid1->indexAt(below).isValid());
+        QTest::mouseClick(cells, Qt::LeftButton, {}, below);
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, below);
+        EXPECT_FALSE(dlg.isVisible());
+    };
+    prepareSupplierLookup();
+    const QVariant chosen = open([&] {
+        press(dlg.DBGrid1, Qt::Key_Down);
+        press(dlg.DBGrid1, Qt::Key_Down);
+        doubleClickBelowTheRows();
+    });
+    EXPECT_EQ(chosen, QVariant(qint64(2)));  // the row current when confirmed
+
+    prepareSupplierLookup();
+    const QVariant nothing = open([&] {
+        search(dlg.RadioButton1, QStringLiteral("zzz"));
+        ASSERT_EQ(dlg.DBGrid1->model()->rowCount(), 0);
+        doubleClickBelowTheRows();
+    });
+    EXPECT_TRUE(nothing.isNull());
+    EXPECT_TRUE(dlg.GetResults(1).isNull());  // confirmed: the empty row replaced the last one
+}
+
 TEST_F(PesquisaGlobalTest, TitleClicksAlternateTheOrderAndKeepFilterAndParameters) {
     prepareSupplierLookup();
     const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
@@ -120,38 +122,64 @@ TEST_F(ApplicationTest, MessageBoxesReachTheObserverWithTheirKindAndCaption) {
     app.showError(QStringLiteral("Falhou."), QStringLiteral("Erro"));
     app.showWarning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     app.showInformation(QStringLiteral("Pronto."), QStringLiteral("Aviso"));
-    EXPECT_EQ(
-        shown,
-        (QStringList{
-            QStringLiteral("Error|Erro|Falhou."),
-            QStringLiteral("Warning||Data/hora do servidor é muito diferente do computador local."),
-            QStringLiteral("Information|Aviso|Pronto.")}));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Error|Erro|Falhou."),
+                                  QStringLiteral("Warning|Relatórios|Data/hora do servidor é muito "
+                                                 "diferente do computador local."),
+                                  QStringLiteral("Information|Aviso|Pronto.")}));
 }
 
-TEST_F(ApplicationTest, WithoutObserverAModalBoxWithOneOkButtonIsShown) {
+TEST_F(ApplicationTest, WithoutATitleMessageBoxesTakeTheProgramsDisplayName) {
+    const QString before = QGuiApplication::applicationDisplayName();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(before); });
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Sistema de Gestão"));
+    app.setTitle({});
+    app.showInformation(QStringLiteral("Pronto."));
+    app.showError(QStringLiteral("Falhou."), QStringLiteral("Erro"));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Information|Sistema de Gestão|Pronto."),
+                                  QStringLiteral("Error|Erro|Falhou.")}));
+    EXPECT_EQ(ui::messageCaption(), QStringLiteral("Sistema de Gestão"));
+}
+
+TEST_F(ApplicationTest, WithoutObserverAModalBoxWithOneOkButtonIsShownOverTheActiveWindow) {
     app.clearMessageObserver();
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     struct Seen {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title, text;
         qsizetype buttons = 0;
-        bool modal = false;
-    } seen;
+        Qt::WindowModality modality = Qt::NonModal;
+        QWidget* parent = nullptr;
+    };
+    QList<Seen> seen;
     // Runs inside the box's own event loop, then presses OK.
-    QTimer::singleShot(0, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (!box || !box->isVisible()) continue;
-            seen = {box->icon(), box->windowTitle(), box->text(), box->buttons().size(),
-                    box->isModal()};
+    const auto answer = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen << Seen{box->icon(),           box->windowTitle(),    box->text(),
+                         box->buttons().size(), box->windowModality(), box->parentWidget()};
             box->button(QMessageBox::Ok)->click();
-        }
-    });
+        });
+    };
+    answer();
     app.showWarning(QStringLiteral("Cuidado."), QStringLiteral("Aviso"));
-    EXPECT_EQ(seen.icon, QMessageBox::Warning);
-    EXPECT_EQ(seen.title, QStringLiteral("Aviso"));
-    EXPECT_EQ(seen.text, QStringLiteral("Cuidado."));
-    EXPECT_EQ(seen.buttons, 1);
-    EXPECT_TRUE(seen.modal);
+    answer();
+    app.showError(QStringLiteral("Falhou."));
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(seen[0].title, QStringLiteral("Aviso"));
+    EXPECT_EQ(seen[0].text, QStringLiteral("Cuidado."));
+    EXPECT_EQ(seen[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(seen[1].title, QStringLiteral("Relatórios"));
+    for (const Seen& box : seen) {
+        EXPECT_EQ(box.buttons, 1);
+        EXPECT_EQ(box.modality, Qt::ApplicationModal);
+        EXPECT_EQ(box.parent, &window) << box.text.toStdString();
+    }
 }
 
 TEST(ApplicationOwnershipTest, DestroysWhatItStillOwnsLastAdoptedFirst) {
