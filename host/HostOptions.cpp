@@ -39,6 +39,32 @@ struct OptionNames {
         QStringLiteral("Writes the host's errors to stderr instead of showing them.")};
 };
 
+// The options Qt's GUI application takes for itself (QGuiApplication and
+// QApplication), known here so that the command line can be read before the
+// application exists; QApplication takes them out of argv later.
+QList<QCommandLineOption> guiApplicationOptions() {
+    QList<QCommandLineOption> options;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "qmljsdebugger",
+                             "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle",
+                             "title", "session", "display", "style", "stylesheet"})
+        options << QCommandLineOption(QString::fromLatin1(name), QString(),
+                                      QStringLiteral("VALUE"));
+    for (const char* name : {"reverse", "widgetcount"})
+        options << QCommandLineOption(QString::fromLatin1(name));
+    for (QCommandLineOption& option : options)
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return options;
+}
+
+// The help text with the program's name in its usage line: without an
+// application object Qt cannot know it.
+QString helpText(const QCommandLineParser& parser, const QStringList& arguments) {
+    QString text = parser.helpText();
+    const QString program = arguments.isEmpty() ? QStringLiteral("erp-host") : arguments.first();
+    text.replace(QLatin1String("<executable_name>"), program);
+    return text;
+}
+
 // A whole number of at least 1, or nothing.
 bool positiveInteger(const QString& text, int& out) {
     bool ok = false;
@@ -67,10 +93,14 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({o.database, o.user, o.language, o.company, o.plugin, o.openReport,
                        o.quitAfterReport, o.quitAfter, o.errorsToStderr});
+    // Qt's own options are single-dash words ("-style fusion").
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(guiApplicationOptions());
 
-    if (!parser.parse(arguments)) return failure(parser.errorText());
+    const bool parsed = parser.parse(arguments);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        return {ParsedOptions::Outcome::Help, {}, parser.helpText()};
+        return {ParsedOptions::Outcome::Help, {}, helpText(parser, arguments)};
+    if (!parsed) return failure(parser.errorText());
     if (parser.isSet(version)) return {ParsedOptions::Outcome::Version, {}, {}};
     if (!parser.positionalArguments().isEmpty())
         return failure(QStringLiteral("Unexpected argument '%1'.")

@@ -30,12 +30,14 @@ struct ParsedOptions {
     QString text;  // the help text, or what is wrong
 };
 
-// Reads the arguments (the program name first, as QCoreApplication::arguments gives them).
+// Reads the arguments as main() gets them (the program name first), before
+// any application object exists: Qt's own GUI options ("-style fusion") are
+// accepted and left to QApplication. Help wins over errors.
 ParsedOptions parseHostOptions(const QStringList& arguments);
 
 // Qt's GUI application takes "--plugin" for its own input plug-ins. This
 // takes the host's --plugin option (with its value) out of argv before the
-// QApplication is made, and returns it for parseHostOptions.
+// QApplication is made, and returns what it took.
 QStringList takeHostOnlyArguments(int& argc, char** argv);
 
 }  // namespace host

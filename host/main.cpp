@@ -73,11 +73,16 @@ QString loginError(const QString& file, const HostOptions& o, const db::Error& e
                    bool passwordGiven) {
     QString text = QStringLiteral("Cannot log in to %1 as %2:\n%3")
                        .arg(QDir::toNativeSeparators(file), o.user, e.message());
+    const bool demoDatabase = o.database.isEmpty();
+    if (e.serverCode() == 942 && demoDatabase)
+        return text + QStringLiteral(
+                          "\nAn incomplete demo database can be deleted; the next run makes a "
+                          "new one.");
     if (e.serverCode() != 1017) return text;
     if (!passwordGiven)
         text += QStringLiteral("\nSet %1 to the account's password.")
                     .arg(QLatin1String(passwordVariable));
-    if (o.database.isEmpty())
+    if (demoDatabase)
         text += QStringLiteral(
             "\nA demo database whose password is lost can be deleted; the "
             "next run makes a new one.");
@@ -167,14 +172,14 @@ int run(QApplication& app, const HostOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QStringList hostOnly = host::takeHostOnlyArguments(argc, argv);
-    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("erp-host"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ERP_HOST_VERSION));
-    // The host quits when its main window closes, whatever the plug-in left open.
-    app.setQuitOnLastWindowClosed(false);
-
-    const host::ParsedOptions parsed = host::parseHostOptions(app.arguments() + hostOnly);
+    // Read before the GUI application exists: that needs a display, and help
+    // or a wrong option needs none.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const host::ParsedOptions parsed = host::parseHostOptions(arguments);
     switch (parsed.outcome) {
         case host::ParsedOptions::Outcome::Help:
             QTextStream(stdout) << parsed.text;
@@ -182,14 +187,15 @@ int main(int argc, char** argv) {
         case host::ParsedOptions::Outcome::Version:
             QTextStream(stdout) << "erp-host " << QCoreApplication::applicationVersion() << '\n';
             return 0;
-        case host::ParsedOptions::Outcome::Error: {
-            const bool toStderr = app.arguments().contains(QStringLiteral("--errors-to-stderr"));
-            host::HostMessages(toStderr).error(parsed.text +
-                                               QStringLiteral("\nSee erp-host --help."));
+        case host::ParsedOptions::Outcome::Error:
+            QTextStream(stderr) << "erp-host: " << parsed.text << "\nSee erp-host --help.\n";
             return cannotStart;
-        }
         case host::ParsedOptions::Outcome::Run:
             break;
     }
+    host::takeHostOnlyArguments(argc, argv);
+    QApplication app(argc, argv);
+    // The host quits when its main window closes, whatever the plug-in left open.
+    app.setQuitOnLastWindowClosed(false);
     return run(app, parsed.options);
 }

@@ -2,6 +2,7 @@
 
 #include "Accounts.h"
 #include "HostSession.h"
+#include "SchemaCheck.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
 #include "db/sqlite/OracleDriver.h"
@@ -14,6 +15,22 @@ db::Error logonDenied() {
     return db::Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
 }
 
+// A login that met a missing table: which of the host's tables the file
+// lacks, so that the user knows it is an incomplete or foreign database.
+db::Error incompleteDatabase(sqlite3* db, const QString& file, const db::Error& original) {
+    const QStringList missing = missingHostTables(db);
+    if (missing.isEmpty()) return original;
+    QString text = original.message() + QStringLiteral(": ") + file;
+    if (missing.size() == hostTables().size())
+        return db::Error(text + QStringLiteral(" holds none of the host's tables"));
+    constexpr qsizetype shown = 5;
+    text += QStringLiteral(" lacks the host's table%1 %2")
+                .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
+                     missing.mid(0, shown).join(QStringLiteral(", ")));
+    if (missing.size() > shown) text += QStringLiteral(" and %1 more").arg(missing.size() - shown);
+    return db::Error(text);
+}
+
 void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams& params) {
     const QString user = params.value(QStringLiteral("USER NAME")).trimmed().toUpper();
     const QString password = params.value(QStringLiteral("PASSWORD"));
@@ -22,9 +39,9 @@ void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams&
         if (!accountPasswordMatches(connection.handle(), user, password)) throw logonDenied();
         connection.hostSettings().clockOffsetSeconds = clockOffset(connection.handle());
     } catch (const db::Error& e) {
-        // A file that is no host database refuses the login the same way.
-        if (e.serverCode() == 942) throw logonDenied();
-        throw;
+        if (e.serverCode() != 942) throw;
+        throw incompleteDatabase(connection.handle(), params.value(QStringLiteral("SERVER NAME")),
+                                 e);
     }
     connection.setUserName(user);
     connection.hostSettings().userName = user;

@@ -127,7 +127,9 @@ TEST_F(DatabaseTest, LoginFailuresReadLikeTheServer) {
     database.setDriverName(QStringLiteral("SQLITE"));
     EXPECT_TRUE(errorOf([&] { database.open(); }).startsWith(u"ORA-12154"));
     database.setParamsText(QStringLiteral("SERVER NAME=/nonexistent/dir/x.db"));
-    EXPECT_TRUE(errorOf([&] { database.open(); }).startsWith(u"ORA-12154"));
+    EXPECT_EQ(errorOf([&] { database.open(); }),
+              QStringLiteral("ORA-12154: cannot open the database /nonexistent/dir/x.db: the "
+                             "folder /nonexistent/dir does not exist"));
     database.setDriverName(QStringLiteral("NOSUCH"));
     EXPECT_TRUE(errorOf([&] { database.open(); }).contains(u"NOSUCH"));
 }

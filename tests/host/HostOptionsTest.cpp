@@ -78,6 +78,14 @@ TEST(HostOptionsTest, BadArgumentsAreErrorsNamingTheOption) {
     }
 }
 
+TEST(HostOptionsTest, QtsOwnOptionsAreLeftToTheGuiApplication) {
+    const ParsedOptions r = parse({"-style", "fusion", "--company", "2", "-platform", "offscreen",
+                                   "-reverse", "--stylesheet=x.qss"});
+    ASSERT_EQ(r.outcome, ParsedOptions::Outcome::Run) << r.text.toStdString();
+    EXPECT_EQ(r.options.company, 2);
+    EXPECT_FALSE(parse({"--help"}).text.contains(u"-style"));
+}
+
 TEST(HostOptionsTest, HelpListsTheOptions) {
     const ParsedOptions r = parse({"--help"});
     ASSERT_EQ(r.outcome, ParsedOptions::Outcome::Help);
@@ -86,6 +94,7 @@ TEST(HostOptionsTest, HelpListsTheOptions) {
           "--quit-after-report", "--quit-after", "--errors-to-stderr"})
         EXPECT_TRUE(r.text.contains(QLatin1String(option))) << option;
     EXPECT_EQ(parse({"--version"}).outcome, ParsedOptions::Outcome::Version);
+    EXPECT_EQ(parse({"--bogus", "-h"}).outcome, ParsedOptions::Outcome::Help);
 }
 
 TEST(HostOptionsTest, ThePluginOptionIsKeptFromTheGuiApplication) {

@@ -10,6 +10,7 @@
 
 #include "DemoDatabase.h"
 #include "QtPrinters.h"
+#include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -113,7 +114,10 @@ TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
          }(),
          "ORA-01017: invalid username/password; logon denied"},
         {{"--database", dir->filePath("missing.db")}, {}, "missing.db does not exist."},
-        {{"--database", QString::fromUtf8(FAKE_PLUGIN_PATH)}, {}, "Cannot log in to"},
+        {{"--database", QString::fromUtf8(FAKE_PLUGIN_PATH)},
+         {},
+         "ORA-12154: cannot open the database " + QString::fromUtf8(FAKE_PLUGIN_PATH) +
+             ": the file is not a database"},
         {{"--database", database(), "--company", "999"}, {}, "ORA-20001"},
         {{"--database", database()},
          [] {
@@ -134,6 +138,58 @@ TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_EQ(r.calls, QStringList()) << c.arguments.join(u' ').toStdString();
     }
+}
+
+TEST_F(HostProgramTest, HelpAndWrongOptionsAreAnsweredWithoutADisplay) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        QString out;
+        QString err;
+    } cases[] = {
+        {{"--help"}, 0, "--database <FILE>", ""},
+        {{"-style", "fusion", "--help"}, 0, "--open-report <MODE>", ""},
+        {{"--version"}, 0, "erp-host ", ""},
+        {{"--bogus"}, 2, "", "erp-host: Unknown option 'bogus'.\nSee erp-host --help.\n"},
+        {{"--company", "x"}, 2, "", "--company needs a whole number of at least 1."},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(variable));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(p.exitCode(), c.exitCode) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(out.contains(c.out)) << out.toStdString();
+        EXPECT_TRUE(c.err.isEmpty() ? err.isEmpty() : err.contains(c.err)) << err.toStdString();
+        EXPECT_FALSE(out.contains(u"<executable_name>")) << out.toStdString();
+    }
+}
+
+TEST_F(HostProgramTest, ADemoDatabaseThatLacksAHostTableSaysWhichOne) {
+    QTemporaryDir data;
+    const QString demo = data.filePath(QStringLiteral("erp-host/demo.db"));
+    ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("erp-host"))));
+    ASSERT_TRUE(QFile::copy(database(), demo));
+    {
+        db::sqlite::SqliteConnection c(demo, db::sqlite::SqliteConnection::OpenMode::ReadWrite);
+        c.executeNative(QStringLiteral("DROP TABLE \"KORVA.CONFIG_SERVIDOR\""));
+    }
+    QProcessEnvironment home;
+    home.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    const HostRun r = run({"--plugin", FAKE_PLUGIN_PATH, "--errors-to-stderr"}, home);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.contains("ORA-00942: table or view does not exist: " + demo +
+                               " lacks the host's table KORVA.CONFIG_SERVIDOR\n"
+                               "An incomplete demo database can be deleted"))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(u"ORA-01017")) << r.err.toStdString();
+    EXPECT_EQ(r.calls, QStringList());
 }
 
 TEST_F(HostProgramTest, AModalReportRunsWithTheHostsConnectionAndQuitsWhenItReturns) {

@@ -1,14 +1,18 @@
 // The database console: splitting a file of statements, command-line
-// parameters, and a whole run of the program.
+// parameters, escaped output, and whole runs of the program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "Accounts.h"
 #include "ErrorOf.h"
+#include "FieldEscaping.h"
 #include "HostSchema.h"
 #include "ParameterArgument.h"
 #include "QtPrinters.h"
@@ -27,9 +31,20 @@ TEST(StatementSplitterTest, StatementsEndAtSemicolonsAndBlocksAtSlash) {
         "delete t where a = 1\n/\n"
         "select 2 from dual");
     EXPECT_EQ(splitStatements(text),
-              (QStringList{"select 1 from dual", "select a,\n  b from t\n where c = ';'",
-                           "BEGIN\n  KORVA.P;\n  DELETE T;\nEND;", "delete t where a = 1",
-                           "select 2 from dual"}));
+              (std::vector<ScriptStatement>{{"select 1 from dual", 1},
+                                            {"select a,\n  b from t\n where c = ';'", 3},
+                                            {"BEGIN\n  KORVA.P;\n  DELETE T;\nEND;", 6},
+                                            {"delete t where a = 1", 11},
+                                            {"select 2 from dual", 13}}));
+}
+
+TEST(FieldEscapingTest, TabsLineBreaksAndBackslashesAreEscaped) {
+    const std::pair<QString, QString> cases[] = {
+        {"plain ção", "plain ção"},       {"a\tb", "a\\tb"}, {"one\r\ntwo\n", "one\\r\\ntwo\\n"},
+        {"C:\\dir\\n", "C:\\\\dir\\\\n"}, {"", ""},
+    };
+    for (const auto& [value, escaped] : cases)
+        EXPECT_EQ(escapedField(value), escaped) << value.toStdString();
 }
 
 TEST(ParameterArgumentTest, TypesComeFromTheValueOrTheName) {
@@ -68,30 +83,46 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun dbtool(const QStringList& arguments, const QString& password = QStringLiteral("s3nha")) {
+// Runs the built dbtool with DBTOOL_PASSWORD set to `password` (unset when
+// there is none) and stdin a pipe, not a terminal.
+ToolRun dbtool(const QStringList& arguments,
+               const std::optional<QString>& password = QStringLiteral("s3nha"),
+               const QString& workingDirectory = {}) {
     QProcess p;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBTOOL_PASSWORD"), password);
+    environment.remove(QStringLiteral("DBTOOL_PASSWORD"));
+    if (password) environment.insert(QStringLiteral("DBTOOL_PASSWORD"), *password);
     environment.insert(QStringLiteral("DBTOOL_DEMO_PASSWORD"), QStringLiteral("s3nha"));
     environment.insert(QStringLiteral("DBTOOL_ROLE_PASSWORD"), QStringLiteral("ROLE2026"));
     p.setProcessEnvironment(environment);
+    p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(DBTOOL_PATH), arguments);
+    p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// A database file with the host's schema, the account DEMO and two stores.
+void makeHostDatabase(const QString& path) {
+    db::sqlite::SqliteConnection c(path, db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
+    hostdb::createSchema(c.handle());
+    hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), QStringLiteral("s3nha"));
+    c.executeNative(
+        QStringLiteral("INSERT INTO \"KORVA_MAT.ALMOXARIFADO\" VALUES (1, 'Central'), (2, NULL), "
+                       "(3, 'a' || char(9) || 'b' || char(13, 10) || 'c\\n');"));
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(content);
+}
+
 TEST(DbToolTest, LogsInAndPrintsRowsTabSeparatedOrTheHostsError) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("host.db"));
-    {
-        db::sqlite::SqliteConnection c(path,
-                                       db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
-        hostdb::createSchema(c.handle());
-        hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), QStringLiteral("s3nha"));
-        c.executeNative(QStringLiteral(
-            "INSERT INTO \"KORVA_MAT.ALMOXARIFADO\" VALUES (1, 'Central'), (2, NULL);"));
-    }
+    makeHostDatabase(path);
     const QString user = QStringLiteral("--user");
     ToolRun r = dbtool(
         {QStringLiteral("sql"), path, user, QStringLiteral("demo"),
@@ -99,7 +130,9 @@ TEST(DbToolTest, LogsInAndPrintsRowsTabSeparatedOrTheHostsError) {
                         "where codigo_almoxarifado >= :k order by 1"),
          QStringLiteral("-p"), QStringLiteral("k=1")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("C\tNOME\tU\n1\tCentral\tDEMO\n2\t\tDEMO\n"));
+    // Each row stays one line: tabs, line breaks and backslashes in values are escaped.
+    EXPECT_EQ(r.out, QStringLiteral("C\tNOME\tU\n1\tCentral\tDEMO\n2\t\tDEMO\n"
+                                    "3\ta\\tb\\r\\nc\\\\n\tDEMO\n"));
 
     r = dbtool({QStringLiteral("sql"), path, user, QStringLiteral("DEMO"),
                 QStringLiteral("select nada from dual")});
@@ -115,6 +148,151 @@ TEST(DbToolTest, LogsInAndPrintsRowsTabSeparatedOrTheHostsError) {
     r = dbtool({QStringLiteral("sql"), path});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains(u"usage:"));
+}
+
+TEST(DbToolTest, AScriptThatFailsNamesTheFileAndLineOfTheStatement) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("host.db"));
+    makeHostDatabase(path);
+    const QString script = dir.filePath(QStringLiteral("script.sql"));
+    writeFile(script,
+              "select 1 n from dual;\n"
+              "\n"
+              "-- the second one fails\n"
+              "\n"
+              "select nome\n"
+              "  from korva_mat.almoxarifado where nada = 1;\n"
+              "select 3 from dual;\n");
+    const QStringList arguments{"sql", path, "--user", "DEMO", "-f", script};
+    ToolRun r = dbtool(arguments);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QStringLiteral("N\n1\n"));
+    EXPECT_EQ(r.err, script + QStringLiteral(":5: ORA-00904: \"NADA\": invalid identifier\n"));
+
+    // A refused login is no statement's fault.
+    r = dbtool(arguments, QStringLiteral("errada"));
+    EXPECT_EQ(r.err, QStringLiteral("ORA-01017: invalid username/password; logon denied\n"));
+}
+
+TEST(DbToolTest, WithoutAPasswordOrATerminalItSaysSoAndTriesNoLogin) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("host.db"));
+    makeHostDatabase(path);
+    const ToolRun r = dbtool({"sql", path, "--user", "DEMO", "select 1 from dual"}, std::nullopt);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_EQ(r.err, QStringLiteral("dbtool: no password for DEMO: set DBTOOL_PASSWORD, or run "
+                                    "dbtool on a terminal to be asked for it\n"));
+}
+
+TEST(DbToolTest, HelpIsPrintedAndNothingIsMade) {
+    QTemporaryDir dir;
+    const struct {
+        QStringList arguments;
+        QStringList shows;
+    } cases[] = {
+        {{"--help"}, {"usage: dbtool create", "usage: dbtool sql"}},
+        {{"-h"}, {"usage: dbtool create", "usage: dbtool sql"}},
+        {{"create", "--help"}, {"usage: dbtool create", "DBTOOL_DEMO_PASSWORD"}},
+        {{"create", "demo.db", "--invoices", "5", "-h"}, {"usage: dbtool create"}},
+        {{"sql", "--help"}, {"usage: dbtool sql", "DBTOOL_PASSWORD", "\\t", "FILE:LINE"}},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = dbtool(c.arguments, QStringLiteral("s3nha"), dir.path());
+        EXPECT_EQ(r.exitCode, 0) << c.arguments.join(u' ').toStdString();
+        for (const QString& text : c.shows)
+            EXPECT_TRUE(r.out.contains(text))
+                << text.toStdString() << " in " << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains(u"s3nha"));
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+TEST(DbToolTest, AFileNameStartingWithADashIsRefused) {
+    QTemporaryDir dir;
+    const QStringList cases[] = {
+        {"create", "-demo.db"},
+        {"create", "--demo.db", "--invoices", "5"},
+        {"create", "demo.db", "--seed", "-h.db"},
+        {"sql", "-demo.db", "--user", "DEMO", "select 1 from dual"},
+        {"sql", "./host.db", "--user", "DEMO", "-f", "-script.sql"},
+    };
+    for (const QStringList& arguments : cases) {
+        const ToolRun r = dbtool(arguments, QStringLiteral("s3nha"), dir.path());
+        EXPECT_EQ(r.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith(u"dbtool: ")) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+    const ToolRun r = dbtool({"create", "-x.db"}, QStringLiteral("s3nha"), dir.path());
+    EXPECT_TRUE(
+        r.err.startsWith(u"dbtool: unknown option '-x.db' (a file name starting with '-' "
+                         u"is written ./-x.db)\n"))
+        << r.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+TEST(DbToolTest, AFileThatIsNoHostDatabaseIsNamedWithWhatIsWrong) {
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("notes.db"));
+    writeFile(text, "These are notes, not a database.\n");
+    const QString empty = dir.filePath(QStringLiteral("empty.db"));
+    writeFile(empty, {});
+    const QString incomplete = dir.filePath(QStringLiteral("incomplete.db"));
+    makeHostDatabase(incomplete);
+    db::sqlite::SqliteConnection(incomplete, db::sqlite::SqliteConnection::OpenMode::ReadWrite)
+        .executeNative(QStringLiteral("DROP TABLE \"KORVA.USUARIO\""));
+    const struct {
+        QString file;
+        QString says;
+    } cases[] = {
+        {text, "ORA-12154: cannot open the database " + text + ": the file is not a database"},
+        {empty,
+         "ORA-00942: table or view does not exist: " + empty + " holds none of the host's tables"},
+        {incomplete, "ORA-00942: table or view does not exist: " + incomplete +
+                         " lacks the host's table KORVA.USUARIO"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = dbtool({"sql", c.file, "--user", "DEMO", "select 1 from dual"});
+        EXPECT_EQ(r.exitCode, 1) << c.file.toStdString();
+        EXPECT_EQ(r.err, c.says + u'\n');
+    }
+
+    const QString noFolder = dir.filePath(QStringLiteral("missing/demo.db"));
+    const ToolRun r = dbtool({"create", noFolder, "--invoices", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "ORA-12154: cannot open the database " + noFolder + ": the folder " +
+                         dir.filePath(QStringLiteral("missing")) + " does not exist\n");
+}
+
+TEST(DbToolTest, AFileOrFolderWithoutPermissionSaysSo) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads and writes whatever the permission bits say";
+    QTemporaryDir dir;
+    const QString locked = dir.filePath(QStringLiteral("locked.db"));
+    makeHostDatabase(locked);
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    ToolRun r = dbtool({"sql", locked, "--user", "DEMO", "select 1 from dual"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "ORA-12154: cannot open the database " + locked + ": permission denied\n");
+
+    // SQLite keeps its journal beside the database: a change needs the folder.
+    const QString folder = dir.filePath(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString inFolder = folder + QStringLiteral("/host.db");
+    makeHostDatabase(inFolder);
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    r = dbtool({"sql", inFolder, "--user", "DEMO", "delete korva_mat.almoxarifado"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "ORA-16000: cannot write the database " + inFolder + ": the folder " + folder +
+                         " cannot be written\n");
+
+    const QString inside = folder + QStringLiteral("/demo.db");
+    r = dbtool({"create", inside, "--invoices", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "ORA-12154: cannot open the database " + inside + ": the folder " + folder +
+                         " cannot be written\n");
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(DbToolTest, CreatesADemoDatabaseOnceAndLogsInToIt) {

@@ -4,13 +4,14 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include "CommandLine.h"
 #include "DemoDatabase.h"
 #include "PasswordHash.h"
 #include "db/Error.h"
 
 namespace {
 
-const char* usage =
+const char* const help =
     "usage: dbtool create DATABASE [--seed N] [--invoices N]\n"
     "  Creates the demo database file DATABASE (it must not exist yet) with N\n"
     "  invoices (default 1000) generated from the seed (default 1), the demo\n"
@@ -24,20 +25,31 @@ struct Options {
     hostdb::DemoOptions demo;
 };
 
+// A whole number from 0 to 100,000,000 for the option at `i`.
+bool takeCount(const QStringList& args, qsizetype& i, long long& out, QString& error) {
+    const QString option = args[i];
+    QString text;
+    if (!takeOptionValue(args, i, text, error)) return false;
+    bool ok = false;
+    out = text.toLongLong(&ok);
+    if (ok && out >= 0 && out <= 100000000) return true;
+    error = QStringLiteral("%1 needs a whole number").arg(option);
+    return false;
+}
+
 bool parseOptions(const QStringList& args, Options& out, QString& error) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
+        long long value = 0;
         if (a == u"--seed" || a == u"--invoices") {
-            bool ok = false;
-            const long long value = i + 1 < args.size() ? args[++i].toLongLong(&ok) : 0;
-            if (!ok || value < 0 || value > 100000000) {
-                error = QStringLiteral("%1 needs a whole number").arg(a);
-                return false;
-            }
+            if (!takeCount(args, i, value, error)) return false;
             if (a == u"--seed")
                 out.demo.seed = quint32(value);
             else
                 out.demo.invoices = int(value);
+        } else if (a.startsWith(u'-')) {
+            error = unknownOption(a);
+            return false;
         } else if (out.database.isEmpty()) {
             out.database = a;
         } else {
@@ -61,13 +73,21 @@ QString passwordFor(const char* variable, bool& generated) {
 
 }  // namespace
 
+QString createCommandHelp() {
+    return QString::fromLatin1(help);
+}
+
 int runCreateCommand(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (asksForHelp(arguments)) {
+        out << help;
+        return 0;
+    }
     Options options;
     QString error;
     if (!parseOptions(arguments, options, error)) {
-        err << "dbtool: " << error << '\n' << usage;
+        err << "dbtool: " << error << '\n' << help;
         return 2;
     }
     if (QFileInfo::exists(options.database)) {

@@ -1,9 +1,12 @@
 #include "SqlCommand.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <vector>
 
+#include "CommandLine.h"
+#include "FieldEscaping.h"
 #include "HostDriver.h"
 #include "ParameterArgument.h"
 #include "Password.h"
@@ -17,58 +20,72 @@
 
 namespace {
 
-const char* usage =
-    "usage: dbtool sql DATABASE --user NAME [-p NAME[:TYPE]=VALUE]... (STATEMENT | -f FILE)\n"
-    "  Logs in to the database file DATABASE as NAME (the password comes from the\n"
-    "  environment variable DBTOOL_PASSWORD, or is asked for) and runs host-dialect\n"
-    "  statements.\n"
+const char* const help =
+    "usage: dbtool sql DATABASE --user NAME [-p NAME[:TYPE]=VALUE]... (STATEMENT | -f FILE)...\n"
+    "  Logs in to the database file DATABASE as NAME and runs host-dialect\n"
+    "  statements. The password comes from the environment variable\n"
+    "  DBTOOL_PASSWORD, or is asked for on the terminal.\n"
     "  TYPE is int, float, string, date (YYYY-MM-DD[ HH:MM:SS]) or null; without it\n"
-    "  the value tells. A file holds statements ended by ';' (blocks by a '/' line).\n";
+    "  the value tells. A file holds statements ended by ';' (blocks by a '/' line);\n"
+    "  a failing one is reported as FILE:LINE: and the host's message.\n"
+    "  Each result prints as a tab-separated header and rows, NULL as an empty\n"
+    "  field; a backslash, tab, line feed or carriage return in a value prints as\n"
+    "  \\\\, \\t, \\n or \\r (PostgreSQL's text COPY format).\n";
+
+// A statement to run, and the file and line it comes from (none for one
+// given on the command line).
+struct Job {
+    QString statement;
+    QString file;
+    int line = 0;
+};
 
 struct Options {
     QString database;
     QString user;
     std::vector<ParameterArgument> parameters;
-    QStringList statements;
+    std::vector<Job> jobs;
 };
+
+bool readScript(const QString& path, std::vector<Job>& jobs, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    for (const ScriptStatement& s : splitStatements(QString::fromUtf8(file.readAll())))
+        jobs.push_back({s.text, path, s.line});
+    return true;
+}
 
 bool parseOptions(const QStringList& args, Options& out, QString& error) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == u"--user") {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("--user needs a value");
-                return false;
-            }
-            out.user = args[++i];
-        } else if (a == u"-p" || a == u"-f") {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("%1 needs a value").arg(a);
-                return false;
-            }
-            const QString value = args[++i];
-            if (a == u"-f") {
-                QFile file(value);
-                if (!file.open(QIODevice::ReadOnly)) {
-                    error = QStringLiteral("cannot read %1").arg(value);
+        QString value;
+        if (a == u"--user" || a == u"-p" || a == u"-f") {
+            if (!takeOptionValue(args, i, value, error)) return false;
+            if (a == u"--user") {
+                out.user = value;
+            } else if (a == u"-f") {
+                if (!readScript(value, out.jobs, error)) return false;
+            } else {
+                ParameterArgument p;
+                if (!ParameterArgument::parse(value, p)) {
+                    error = QStringLiteral("bad parameter '%1' (NAME=VALUE)").arg(value);
                     return false;
                 }
-                out.statements << splitStatements(QString::fromUtf8(file.readAll()));
-                continue;
+                out.parameters.push_back(p);
             }
-            ParameterArgument p;
-            if (!ParameterArgument::parse(value, p)) {
-                error = QStringLiteral("bad parameter '%1' (NAME=VALUE)").arg(value);
-                return false;
-            }
-            out.parameters.push_back(p);
+        } else if (a.startsWith(u'-')) {
+            error = unknownOption(a);
+            return false;
         } else if (out.database.isEmpty()) {
             out.database = a;
         } else {
-            out.statements << a;
+            out.jobs.push_back({a, {}, 0});
         }
     }
-    if (out.database.isEmpty() || out.statements.isEmpty() || out.user.isEmpty()) {
+    if (out.database.isEmpty() || out.jobs.empty() || out.user.isEmpty()) {
         error = QStringLiteral("a database file, --user and a statement are needed");
         return false;
     }
@@ -95,12 +112,12 @@ QString cellText(const db::Field& f) {
 void printResult(db::Query& q, QTextStream& out) {
     QStringList header;
     for (int i = 0; i < q.fieldCount(); ++i)
-        header << q.field(i).name();
+        header << escapedField(q.field(i).name());
     out << header.join(u'\t') << '\n';
     for (; !q.eof(); q.next()) {
         QStringList row;
         for (int i = 0; i < q.fieldCount(); ++i)
-            row << cellText(q.field(i));
+            row << escapedField(cellText(q.field(i)));
         out << row.join(u'\t') << '\n';
     }
 }
@@ -121,35 +138,66 @@ void run(const QString& statement, const Options& options, QTextStream& out) {
     }
 }
 
+// Runs the jobs in order, up to the first that fails; its error names the
+// file and line it comes from.
+void runAll(const Options& options, QTextStream& out) {
+    for (const Job& job : options.jobs) {
+        try {
+            run(job.statement, options, out);
+        } catch (const db::Error& e) {
+            if (job.file.isEmpty()) throw;
+            throw db::Error(
+                QStringLiteral("%1:%2: %3").arg(job.file, QString::number(job.line), e.message()));
+        }
+    }
+}
+
+void logIn(db::Database& database, const Options& options, const QString& password) {
+    hostdb::registerHostDriver();
+    database.setDatabaseName(QStringLiteral("Data_Base"));
+    database.setDriverName(QStringLiteral("ORACLE"));
+    db::ConnectionParams login;
+    login.setValue(QStringLiteral("SERVER NAME"), options.database);
+    login.setValue(QStringLiteral("USER NAME"), options.user);
+    login.setValue(QStringLiteral("PASSWORD"), password);
+    database.setParamsText(login.text());
+    database.open();
+}
+
 }  // namespace
+
+QString sqlCommandHelp() {
+    return QString::fromLatin1(help);
+}
 
 int runSqlCommand(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (asksForHelp(arguments)) {
+        out << help;
+        return 0;
+    }
     Options options;
     QString error;
     if (!parseOptions(arguments, options, error)) {
-        err << "dbtool: " << error << '\n' << usage;
+        err << "dbtool: " << error << '\n' << help;
         return 2;
     }
-    if (!QFile::exists(options.database)) {
-        err << "dbtool: no database file " << options.database << '\n';
+    if (!QFileInfo::exists(options.database)) {
+        err << "dbtool: the database file " << options.database << " does not exist\n";
+        return 2;
+    }
+    const std::optional<QString> password = readPassword(
+        QStringLiteral("DBTOOL_PASSWORD"), QStringLiteral("Password for %1: ").arg(options.user));
+    if (!password) {
+        err << "dbtool: no password for " << options.user
+            << ": set DBTOOL_PASSWORD, or run dbtool on a terminal to be asked for it\n";
         return 2;
     }
     try {
-        hostdb::registerHostDriver();
         db::Database database;
-        database.setDatabaseName(QStringLiteral("Data_Base"));
-        database.setDriverName(QStringLiteral("ORACLE"));
-        db::ConnectionParams login;
-        login.setValue(QStringLiteral("SERVER NAME"), options.database);
-        login.setValue(QStringLiteral("USER NAME"), options.user);
-        login.setValue(QStringLiteral("PASSWORD"),
-                       readPassword(QStringLiteral("DBTOOL_PASSWORD"),
-                                    QStringLiteral("Password for %1: ").arg(options.user)));
-        database.setParamsText(login.text());
-        for (const QString& statement : options.statements)
-            run(statement, options, out);
+        logIn(database, options, *password);
+        runAll(options, out);
     } catch (const db::Error& e) {
         out.flush();
         err << e.message() << '\n';

@@ -2,8 +2,18 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "CommandLine.h"
 #include "CreateCommand.h"
 #include "SqlCommand.h"
+
+namespace {
+
+QString help() {
+    return QStringLiteral("The embedded demo database's console. Commands:\n\n") +
+           createCommandHelp() + u'\n' + sqlCommandHelp();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -11,8 +21,12 @@ int main(int argc, char** argv) {
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
     if (command == u"sql") return runSqlCommand(args);
     if (command == u"create") return runCreateCommand(args);
-    QTextStream(stderr)
-        << "usage: dbtool create DATABASE [--seed N] [--invoices N]\n"
-           "       dbtool sql DATABASE --user NAME [-p NAME=VALUE]... (STATEMENT | -f FILE)\n";
+    if (asksForHelp({command})) {
+        QTextStream(stdout) << help();
+        return 0;
+    }
+    QTextStream err(stderr);
+    if (!command.isEmpty()) err << "dbtool: unknown command '" << command << "'\n\n";
+    err << help();
     return 2;
 }

@@ -15,6 +15,11 @@ QString quotedIdentifier(const QString& name) {
     return parts.join(u'.');
 }
 
+bool isFileProblem(int extendedCode) {
+    const int primary = extendedCode & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_NOTADB || primary == SQLITE_READONLY;
+}
+
 QString afterPrefix(const QString& message, QLatin1String prefix) {
     return message.mid(message.indexOf(prefix) + prefix.size()).trimmed();
 }
@@ -72,6 +77,9 @@ Error mapError(const QString& message, int extendedCode) {
 
 Error mapError(sqlite3* db, int resultCode) {
     const int extended = db ? sqlite3_extended_errcode(db) : resultCode;
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (isFileProblem(extended) && file && *file)
+        return databaseFileError(QString::fromUtf8(file), extended, sqlite3_system_errno(db));
     const QString message =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode));
     return mapError(message, extended);

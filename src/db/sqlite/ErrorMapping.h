@@ -10,5 +10,12 @@ namespace db::sqlite {
 Error mapError(sqlite3* db, int resultCode);
 // The same for a bare SQLite message and extended result code.
 Error mapError(const QString& message, int extendedCode);
+// A database file that cannot be opened, read or written (SQLITE_CANTOPEN,
+// SQLITE_NOTADB, SQLITE_READONLY): names the file and what is wrong with it
+// (missing, not a database, permission denied, folder not writable).
+// `systemErrno` is the operating system's error, 0 when none; `creating`
+// tells that the file was to be made.
+Error databaseFileError(const QString& path, int extendedCode, int systemErrno,
+                        bool creating = false);
 
 }  // namespace db::sqlite

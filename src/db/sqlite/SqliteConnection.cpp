@@ -41,7 +41,9 @@ SqliteConnection::SqliteConnection(const QString& path, OpenMode mode,
         sqlite3_open_v2(path.toUtf8().constData(), &db,
                         openFlags(mode) | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     if (rc != SQLITE_OK) {
-        const Error error = mapError(db, rc);
+        const Error error =
+            databaseFileError(path, db ? sqlite3_extended_errcode(db) : rc,
+                              db ? sqlite3_system_errno(db) : 0, mode == OpenMode::ReadWriteCreate);
         sqlite3_close_v2(db);
         throw error;
     }
@@ -62,10 +64,8 @@ void SqliteConnection::executeNative(const QString& sql) {
     if (!handle_->open()) throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
     char* message = nullptr;
     const int rc = sqlite3_exec(handle_->db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    if (rc == SQLITE_OK) return;
-    const QString text = QString::fromUtf8(message);
-    sqlite3_free(message);
-    throw mapError(text, sqlite3_extended_errcode(handle_->db));
+    sqlite3_free(message);  // the connection keeps the same message for mapError
+    if (rc != SQLITE_OK) throw mapError(handle_->db, rc);
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {

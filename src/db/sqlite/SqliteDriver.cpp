@@ -9,8 +9,7 @@ namespace db::sqlite {
 std::shared_ptr<Connection> SqliteDriver::connect(const ConnectionParams& params) {
     const QString path = params.value(QStringLiteral("SERVER NAME"));
     if (path.isEmpty())
-        throw Error(
-            QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified"));
+        throw Error(QStringLiteral("ORA-12154: no database file given (SERVER NAME is empty)"));
     auto connection =
         std::make_shared<SqliteConnection>(path, SqliteConnection::OpenMode::ReadWrite);
     if (setup_) setup_(*connection, params);

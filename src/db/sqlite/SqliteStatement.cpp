@@ -138,7 +138,9 @@ void SqliteStatement::readRow(RowStore& store) const {
     store.appendRow(cells_.data());
 }
 
-qint64 SqliteStatement::changes() const { return changes_; }
+qint64 SqliteStatement::changes() const {
+    return changes_;
+}
 
 void SqliteStatement::reset() {
     sqlite3_reset(statement_);
