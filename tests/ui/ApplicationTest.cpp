@@ -128,6 +128,22 @@ TEST_F(ApplicationTest, MessageBoxesReachTheObserverWithTheirKindAndCaption) {
             QStringLiteral("Information|Aviso|Pronto.")}));
 }
 
+// While the library loads, the host shows no window: boxes wait until it can.
+TEST_F(ApplicationTest, HeldMessagesAreShownInOrderOnceThenBoxesShowAtOnce) {
+    app.holdMessages();
+    app.showError(QStringLiteral("Configuração ilegível."));
+    app.dispatch(&sender, [] { throw std::runtime_error("falha na carga"); });
+    EXPECT_TRUE(shown.isEmpty());
+
+    app.showHeldMessages();
+    const QStringList held{QStringLiteral("Error||Configuração ilegível."),
+                           QStringLiteral("Error|Relatórios|falha na carga")};
+    EXPECT_EQ(shown, held);
+    app.showHeldMessages();
+    app.showInformation(QStringLiteral("Pronto."));
+    EXPECT_EQ(shown, held + QStringList{QStringLiteral("Information||Pronto.")});
+}
+
 TEST_F(ApplicationTest, WithoutObserverAModalBoxWithOneOkButtonIsShown) {
     app.clearMessageObserver();
     struct Seen {
