@@ -73,11 +73,11 @@ void makeLibraryObjects() {
 // start, or was released by LibExit, refuses the call with an error the host
 // catches instead of crashing it.
 void requireStarted() {
+    if (released) throw std::runtime_error("the report library was already released (LibExit)");
     if (app) {
         app->ensureHandle();
         app->showHeldMessages();
     }
-    if (released) throw std::runtime_error("the report library was already released (LibExit)");
     if (!app || !DataModule_Library || !F_PesquisaGlobal)
         throw std::runtime_error(
             QStringLiteral("A biblioteca de relatórios não pôde ser iniciada: %1")
