@@ -16,9 +16,12 @@ struct HandleEntry {
     std::shared_ptr<Connection> connection;
 };
 
+// Never destroyed, like the default session: a Database or Query left in a
+// static of the host, the plug-in or a tool may close its connection at
+// process exit, in any order of static destruction.
 std::unordered_map<Handle, HandleEntry>& handleTable() {
-    static std::unordered_map<Handle, HandleEntry> table;
-    return table;
+    static auto* const table = new std::unordered_map<Handle, HandleEntry>;
+    return *table;
 }
 
 Handle nextHandle() {
@@ -44,8 +47,11 @@ Session::~Session() {
 }
 
 Session& Session::defaultSession() {
-    static Session session(QStringLiteral("Default"));
-    return session;
+    // Deliberately never destroyed: every Database and Query refers to it, and
+    // one kept in a static (host, plug-in or tool) may be destroyed after any
+    // static of this library. Its connections go with the process.
+    static Session* const session = new Session(QStringLiteral("Default"));
+    return *session;
 }
 
 Handle Session::openConnection(const QString& driverName, const ConnectionParams& params) {

@@ -17,7 +17,8 @@ using Handle = std::uint32_t;
 
 // A database session: the table of connection handles it issued and the
 // databases registered under their aliases. The process has one default
-// session named "Default"; further sessions exist only to be told apart.
+// session named "Default", which lives as long as the process; further
+// sessions exist only to be told apart.
 // Used from the user-interface thread only.
 class Session {
 public:

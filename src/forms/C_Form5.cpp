@@ -36,11 +36,6 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     ui::bind(Sair1, &QAction::triggered, this, &TF_Single_Form5::Sair1Click);
     ui::installKeyPreview(this,
                           [this](QWidget*, QKeyEvent* key) { return FormKeyPress(this, key); });
-    FormCreate(this);
-}
-
-TF_Single_Form5::~TF_Single_Form5() {
-    FormDestroy(this);
 }
 
 void TF_Single_Form5::FormCreate(QObject*) {

@@ -15,16 +15,15 @@ class TF_Single_Form5 : public TF_Global_Form5 {
 
 public:
     explicit TF_Single_Form5(QWidget* parent = nullptr);
-    ~TF_Single_Form5() override;
 
     QToolButton* B_Sair;
     QMenu* PopupMenu3;
     QAction* Sair1;
 
     // Lets the window that opened this one repaint.
-    virtual void FormCreate(QObject* sender);
+    void FormCreate(QObject* sender) override;
     virtual void FormShow(QObject* sender);
-    virtual void FormDestroy(QObject* sender);
+    void FormDestroy(QObject* sender) override;
     // Sees every key before the focused control (Enter navigation); true
     // when the key is used up.
     virtual bool FormKeyPress(QObject* sender, QKeyEvent* key);

@@ -5,7 +5,7 @@
 
 #include "ToolbarStrip.h"
 
-TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
+TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent), ui::FormLifecycle(this) {
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
     setFixedSize(398, 210);
@@ -19,4 +19,8 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
     Panel_Separator_1->setFixedWidth(1);
 
     Content = placeBelowToolbar(this, Panel_ToolBar);
+}
+
+bool TF_Global_Form5::event(QEvent* event) {
+    return lifecycleEvent(event) || QDialog::event(event);
 }

@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
+#include "ui/FormLifecycle.h"
+
 class QFrame;
 class QToolBar;
 class QWidget;
 
 // The plain window of the library: a white toolbar strip at the top (its
-// buttons are the descendants') and the content below.
-class TF_Global_Form5 : public QDialog {
+// buttons are the descendants') and the content below. A descendant's
+// FormCreate and FormDestroy run as ui::FormLifecycle says.
+class TF_Global_Form5 : public QDialog, public ui::FormLifecycle {
     Q_OBJECT
 
 public:
@@ -21,4 +24,7 @@ public:
     QFrame* Bevel_Panel;
     // Where a descendant puts its content, below the toolbar.
     QWidget* Content;
+
+protected:
+    bool event(QEvent* event) override;
 };

@@ -19,9 +19,7 @@
 #include "ui/KeyPreview.h"
 #include "ui/SilentAbort.h"
 
-namespace {}  // namespace
-
-TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent) {
+TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent), ui::FormLifecycle(this) {
     setObjectName(QStringLiteral("F_Print_Form"));
     setWindowTitle(QStringLiteral("Relatorio"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
@@ -66,7 +64,6 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent) {
     ui::bind(B_Sair, &QToolButton::clicked, this, &TF_Print_Form::B_SairClick);
     ui::installKeyPreview(this,
                           [this](QWidget*, QKeyEvent* key) { return FormKeyPress(this, key); });
-    FormCreate(this);
 }
 
 void TF_Print_Form::FormCreate(QObject*) {
@@ -127,6 +124,10 @@ void TF_Print_Form::runGuarded(const ClickHandler& action, QObject* sender) {
         ~Reset() { flag = false; }
     } reset{BotaoClicado};
     if (action) action(sender);
+}
+
+bool TF_Print_Form::event(QEvent* event) {
+    return lifecycleEvent(event) || QDialog::event(event);
 }
 
 void TF_Print_Form::showEvent(QShowEvent* event) {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "ui/FormLifecycle.h"
+
 class QAction;
 class QFrame;
 class QKeyEvent;
@@ -16,8 +18,9 @@ class QToolButton;
 // fields (in Content) and the two actions by overriding B_VisualizaClick and
 // B_ImprimeClick. The base runs one action at a time, takes the focus away
 // from the field being edited before an action starts, enables the buttons
-// through the print right, and moves on with Enter.
-class TF_Print_Form : public QDialog {
+// through the print right, and moves on with Enter. A descendant's
+// FormCreate and FormDestroy run as ui::FormLifecycle says.
+class TF_Print_Form : public QDialog, public ui::FormLifecycle {
     Q_OBJECT
 
 public:
@@ -50,7 +53,7 @@ public:
     ClickHandler EventoImprimeFilho;
 
     // Keeps the buttons' actions and puts the guarded wrappers in their place.
-    virtual void FormCreate(QObject* sender);
+    void FormCreate(QObject* sender) override;
     // Enables both action buttons exactly when the print right is granted.
     virtual void FormShow(QObject* sender);
     // Sees every key before the focused control (Enter navigation); true
@@ -65,6 +68,7 @@ public:
     virtual void B_ConfiguraClick(QObject* sender);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

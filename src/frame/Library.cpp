@@ -1,5 +1,6 @@
 #include "Library.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <memory>
@@ -8,10 +9,12 @@
 
 #include "C_PesquisaGlobal.h"
 #include "DatabaseHelpers.h"
+#include "InstallationSettings.h"
 #include "TF_Relatorio_Conferencia_Nota_Entrada.h"
 #include "U_Datamodule_Library.h"
 #include "db/DayNumber.h"
 #include "ui/Application.h"
+#include "ui/FormLifecycle.h"
 #include "ui/LanguageDispatcher.h"
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
@@ -24,6 +27,9 @@ namespace {
 // destroyed at process exit in an order no one controls, after the host's
 // QApplication.
 ui::Application* app = nullptr;
+// Why start-up failed; the exports report it to the host.
+QString startUpError;
+bool released = false;
 
 // Three hours, as a fraction of a day.
 constexpr double clockTolerance = 0.125;
@@ -39,7 +45,45 @@ template <class T>
 void freeReference(T*& reference) {
     T* object = reference;
     reference = nullptr;
-    delete object;
+    ui::release(object);
+}
+
+// The settings, or none when the file cannot be used: the problem is shown
+// once a window can show it, and the library goes on without a login of its own.
+InstallationSettings loadSettings() {
+    try {
+        return InstallationSettings::load();
+    } catch (const std::exception& e) {
+        app->showError(QString::fromUtf8(e.what()));
+        return {};
+    }
+}
+
+void makeLibraryObjects() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw std::runtime_error("o programa que carregou a biblioteca não criou sua QApplication");
+    app = new ui::Application;
+    app->setTitle(QStringLiteral("Conferência Notas Entrada"));  // the caption of its message boxes
+    app->holdMessages();  // the host shows no window while it loads the library
+    F_PesquisaGlobal = app->create<TF_PesquisaGlobal>();
+    DataModule_Library = new TDataModule_Library(loadSettings());
+    app->adopt(DataModule_Library);
+}
+
+// The first calls show what start-up had to say; a library that could not
+// start, or was released by LibExit, refuses the call with an error the host
+// catches instead of crashing it.
+void requireStarted() {
+    if (released) throw std::runtime_error("the report library was already released (LibExit)");
+    if (app) {
+        app->ensureHandle();
+        app->showHeldMessages();
+    }
+    if (!app || !DataModule_Library || !F_PesquisaGlobal)
+        throw std::runtime_error(
+            QStringLiteral("A biblioteca de relatórios não pôde ser iniciada: %1")
+                .arg(startUpError)
+                .toStdString());
 }
 
 }  // namespace
@@ -52,22 +96,18 @@ bool clocksAgree(double serverDays, double localDays) {
     return !(serverDays - clockTolerance > localDays || serverDays + clockTolerance < localDays);
 }
 
-void startUp() {
-    app = new ui::Application;
-    F_PesquisaGlobal = app->create<TF_PesquisaGlobal>();
-    DataModule_Library = new TDataModule_Library;
-    app->adopt(DataModule_Library);
-}
-
-// After LibExit nothing but unloading is expected: a late call is an error, not a crash.
-void requireLoaded() {
-    if (!app || !DataModule_Library || !F_PesquisaGlobal)
-        throw std::runtime_error("the report library was already released (LibExit)");
+void startUp() noexcept {
+    try {
+        makeLibraryObjects();
+    } catch (const std::exception& e) {
+        startUpError = QString::fromUtf8(e.what());
+    } catch (...) {
+        startUpError = QStringLiteral("erro desconhecido");
+    }
 }
 
 void syncDatabase(std::uint32_t handle) {
-    requireLoaded();
-    app->ensureHandle();
+    requireStarted();
     db::Database& database = DataModule_Library->Database1;
     database.closeDataSets();
     database.close();
@@ -81,9 +121,9 @@ void syncDatabase(std::uint32_t handle) {
 }
 
 void openReport(bool modal) {
-    requireLoaded();
+    requireStarted();
     // Freed here unless it is shown modelessly; never left behind by an error.
-    std::unique_ptr<TF_Relatorio_Conferencia_Nota_Entrada> window(
+    std::unique_ptr<TF_Relatorio_Conferencia_Nota_Entrada, ui::Release> window(
         app->create<TF_Relatorio_Conferencia_Nota_Entrada>());
     const double server = db::toDayNumber(GetDataServidor());
     const double local = db::toDayNumber(QDateTime::currentDateTime());
@@ -100,6 +140,7 @@ void openReport(bool modal) {
 }
 
 void exit() {
+    released = true;
     freeReference(F_PesquisaGlobal);
     freeReference(DataModule_Library);
 }

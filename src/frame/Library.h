@@ -17,9 +17,13 @@ extern TDataModule_Library* DataModule_Library;
 namespace library {
 
 // Start-up at load: the application object, then the library-wide objects
-// in their order. The host's QApplication must exist.
-void startUp();
-// What the host's three calls do.
+// in their order. Never fails the load: a settings file that cannot be used
+// is shown at the first call and the library goes on without it; what keeps
+// the library from starting (no QApplication in the host, the alias
+// "Data_Base" already taken) is kept and thrown by the first call.
+void startUp() noexcept;
+// What the host's three calls do. The first two throw to the host when the
+// library did not start or was already released.
 void syncDatabase(std::uint32_t handle);
 void openReport(bool modal);
 void exit();

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
+#include <charconv>
+#include <cstdint>
 
 #include "db/Query.h"
 #include "ui/Application.h"
@@ -16,13 +17,14 @@ QObject* component(QObject* owner, const char* name) {
     return object;
 }
 
-// The number in "DEFAULT COMPANY" read with the locale's decimal separator;
-// 1 when it is missing or not a number.
+// "DEFAULT COMPANY" as the host writes it, a plain integer ("3", "-2"); 1
+// when it is missing or anything else ("1.000", "1,5", " 3", "3x"), so that
+// no locale's separators can turn it into another company.
 double defaultCompany(const db::Database& database) {
-    bool ok = false;
-    const double value =
-        QLocale().toDouble(database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed(), &ok);
-    return ok ? value : 1.0;
+    const QByteArray text = database.paramValue(QStringLiteral("DEFAULT COMPANY")).toLatin1();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.cbegin(), text.cend(), value);
+    return error == std::errc() && end == text.cend() ? double(value) : 1.0;
 }
 
 void setCompany(double codigoEmpresa) {

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QMessageBox>
 #include <stdexcept>
+#include <utility>
 
 #include "SilentAbort.h"
 
@@ -35,7 +36,7 @@ Application::~Application() {
     // Taking the last one out before deleting it keeps the list right should a
     // destructor adopt or delete other owned objects.
     while (!owned_.isEmpty())
-        delete owned_.takeLast().data();
+        release(owned_.takeLast().data());
     delete handle_.data();
     current = nullptr;
 }
@@ -119,7 +120,18 @@ void Application::showInformation(const QString& text, const QString& caption) {
     showMessage(MessageKind::Information, text, caption);
 }
 
+void Application::showHeldMessages() {
+    holding_ = false;
+    const QList<Message> messages = std::exchange(held_, {});
+    for (const Message& m : messages)
+        showMessage(m.kind, m.text, m.caption);
+}
+
 void Application::showMessage(MessageKind kind, const QString& text, const QString& caption) {
+    if (holding_) {
+        held_.append({kind, text, caption});
+        return;
+    }
     const QString shownCaption = caption.isEmpty() ? messageCaption() : caption;
     if (messageObserver_) {
         const MessageObserver observer = messageObserver_;

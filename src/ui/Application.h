@@ -8,7 +8,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
+
+#include "FormLifecycle.h"
 
 namespace ui {
 
@@ -32,8 +35,8 @@ public:
 
     // Throws std::logic_error when another Application lives.
     Application();
-    // Destroys the objects it still owns, the last adopted first, then its
-    // window handle.
+    // Frees the objects it still owns (see ui::release), the last adopted
+    // first, then its window handle.
     ~Application() override;
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -49,12 +52,15 @@ public:
     // Takes ownership of `object`. An owned object deleted elsewhere simply
     // drops out; adopting null or an owned object again does nothing.
     void adopt(QObject* object);
-    // Constructs a W without parent, owned by the application.
+    // Constructs a W without parent, owned by the application; a library
+    // window's FormCreate runs now, once it is fully made.
     template <class W, class... Args>
     W* create(Args&&... args) {
         auto window = std::make_unique<W>(std::forward<Args>(args)...);
         adopt(window.get());
-        return window.release();
+        W* made = window.release();
+        if constexpr (std::is_base_of_v<FormLifecycle, W>) made->formCreated();
+        return made;
     }
     // The objects still owned, in order of adoption.
     QList<QObject*> owned() const;
@@ -95,7 +101,20 @@ public:
     void setMessageObserver(MessageObserver observer) { messageObserver_ = std::move(observer); }
     void clearMessageObserver() { messageObserver_ = nullptr; }
 
+    // From holdMessages() on, message boxes are kept instead of shown (while
+    // the library is loaded into a host that shows no window yet);
+    // showHeldMessages() shows them in order, once, and shows further ones
+    // at once again.
+    void holdMessages() { holding_ = true; }
+    void showHeldMessages();
+
 private:
+    struct Message {
+        MessageKind kind;
+        QString text;
+        QString caption;
+    };
+
     void report(QObject* sender, const std::exception& error) noexcept;
     void showStandardError(const std::exception& error) noexcept;
     void showMessage(MessageKind kind, const QString& text, const QString& caption);
@@ -107,6 +126,8 @@ private:
     QPointer<QWidget> lastMessageParent_;
     ExceptionHook exceptionHook_;
     MessageObserver messageObserver_;
+    bool holding_ = false;
+    QList<Message> held_;
 };
 
 // The caption of the library's message boxes: the live application object's

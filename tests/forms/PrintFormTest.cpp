@@ -23,6 +23,7 @@
 #include "db/sqlite/SqliteConnection.h"
 #include "ui/Application.h"
 #include "ui/Bind.h"
+#include "ui/FormLifecycle.h"
 
 namespace {
 
@@ -96,9 +97,9 @@ protected:
 };
 
 TEST_F(PrintFormTest, HasTheFrameOfTheReportWindows) {
-    Report w;
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Relatorio"));
-    EXPECT_EQ(w.size(), QSize(467, 199));
+    auto w = ui::make<Report>();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Relatorio"));
+    EXPECT_EQ(w->size(), QSize(467, 199));
     struct Button {
         const char* name;
         const char* caption;
@@ -107,111 +108,111 @@ TEST_F(PrintFormTest, HasTheFrameOfTheReportWindows) {
     for (const Button& b : {Button{"B_Visualiza", "&Visualiza", "Exibe o relatório no vídeo"},
                             Button{"B_Imprime", "&Imprime", "Imprime o relatório"},
                             Button{"B_Sair", "&Sair", "Fecha a tela"}}) {
-        auto* button = w.findChild<QToolButton*>(QLatin1String(b.name));
+        auto* button = w->findChild<QToolButton*>(QLatin1String(b.name));
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tip));
     }
-    EXPECT_EQ(w.Visualiza1->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-    EXPECT_EQ(w.Imprime1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
-    EXPECT_EQ(w.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
-    EXPECT_FALSE(w.BotaoClicado);
+    EXPECT_EQ(w->Visualiza1->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    EXPECT_EQ(w->Imprime1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(w->Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(w->BotaoClicado);
 }
 
 TEST_F(PrintFormTest, TheActionButtonsFollowThePrintRightAtEveryShowing) {
-    Report granted;
-    showAndActivate(granted);
-    EXPECT_TRUE(granted.B_Visualiza->isEnabled());
-    EXPECT_TRUE(granted.B_Imprime->isEnabled());
-    granted.hide();
+    auto granted = ui::make<Report>();
+    showAndActivate(*granted);
+    EXPECT_TRUE(granted->B_Visualiza->isEnabled());
+    EXPECT_TRUE(granted->B_Imprime->isEnabled());
+    granted->hide();
 
     logInAs(QStringLiteral("ANA"));
-    granted.show();
-    EXPECT_FALSE(granted.B_Visualiza->isEnabled());
-    EXPECT_FALSE(granted.B_Imprime->isEnabled());
+    granted->show();
+    EXPECT_FALSE(granted->B_Visualiza->isEnabled());
+    EXPECT_FALSE(granted->B_Imprime->isEnabled());
 
-    Report other;  // the right is on the form's name
-    other.setObjectName(QStringLiteral("F_Relatorio_Outro"));
+    auto other = ui::make<Report>();  // the right is on the form's name
+    other->setObjectName(QStringLiteral("F_Relatorio_Outro"));
     logInAs(QStringLiteral("DEMO"));
-    other.show();
-    EXPECT_FALSE(other.B_Visualiza->isEnabled());
+    other->show();
+    EXPECT_FALSE(other->B_Visualiza->isEnabled());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
 TEST_F(PrintFormTest, TheFieldBeingEditedLetsGoBeforeTheActionReadsTheFields) {
-    Report w;
-    showAndActivate(w);
-    w.E_Codigo->setFocus();
-    QTest::keyClicks(w.E_Codigo, QStringLiteral("42"));
-    QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
-    EXPECT_EQ(w.seen, QStringList{QStringLiteral("visualiza:nome de 42")});
+    auto w = ui::make<Report>();
+    showAndActivate(*w);
+    w->E_Codigo->setFocus();
+    QTest::keyClicks(w->E_Codigo, QStringLiteral("42"));
+    QTest::mouseClick(w->B_Visualiza, Qt::LeftButton);
+    EXPECT_EQ(w->seen, QStringList{QStringLiteral("visualiza:nome de 42")});
 }
 
 TEST_F(PrintFormTest, OneActionAtATimeAndUsableAgainAfterAnError) {
-    Report w;
-    showAndActivate(w);
+    auto w = ui::make<Report>();
+    showAndActivate(*w);
     int nested = 0;
-    w.during = [&] {
+    w->during = [&] {
         ++nested;
-        QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);  // refused while this one runs
-        QTest::mouseClick(w.B_Imprime, Qt::LeftButton);
+        QTest::mouseClick(w->B_Visualiza, Qt::LeftButton);  // refused while this one runs
+        QTest::mouseClick(w->B_Imprime, Qt::LeftButton);
     };
-    QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
+    QTest::mouseClick(w->B_Visualiza, Qt::LeftButton);
     EXPECT_EQ(nested, 1);
-    EXPECT_EQ(w.seen.size(), 1);
+    EXPECT_EQ(w->seen.size(), 1);
     EXPECT_TRUE(errors.isEmpty());  // refused silently
-    EXPECT_FALSE(w.BotaoClicado);
+    EXPECT_FALSE(w->BotaoClicado);
 
-    w.during = nullptr;
-    QTest::mouseClick(w.B_Imprime, Qt::LeftButton);
+    w->during = nullptr;
+    QTest::mouseClick(w->B_Imprime, Qt::LeftButton);
     EXPECT_EQ(errors, QStringList{QStringLiteral("impressora fora de linha")});
-    EXPECT_FALSE(w.BotaoClicado);
-    QTest::mouseClick(w.B_Visualiza, Qt::LeftButton);
-    EXPECT_EQ(w.seen.last(), QStringLiteral("visualiza:"));
+    EXPECT_FALSE(w->BotaoClicado);
+    QTest::mouseClick(w->B_Visualiza, Qt::LeftButton);
+    EXPECT_EQ(w->seen.last(), QStringLiteral("visualiza:"));
 }
 
 TEST_F(PrintFormTest, EnterMovesOnEvenFromAMemoAndWrapsInAGrid) {
-    Report w;
-    showAndActivate(w);
-    w.E_Nome->setFocus();
-    QTest::keyClick(w.E_Nome, Qt::Key_Return);
-    EXPECT_TRUE(w.M_Obs->hasFocus());
-    QTest::keyClick(w.M_Obs, Qt::Key_Return);
-    EXPECT_EQ(w.M_Obs->toPlainText(), QString());
-    EXPECT_TRUE(w.DBGrid1->hasFocus());
-    w.DBGrid1->setCurrentIndex(w.model.index(0, 2));
-    QTest::keyClick(w.DBGrid1, Qt::Key_Return);
-    EXPECT_EQ(w.DBGrid1->currentIndex().column(), 0);
-    EXPECT_TRUE(w.DBGrid1->hasFocus());
+    auto w = ui::make<Report>();
+    showAndActivate(*w);
+    w->E_Nome->setFocus();
+    QTest::keyClick(w->E_Nome, Qt::Key_Return);
+    EXPECT_TRUE(w->M_Obs->hasFocus());
+    QTest::keyClick(w->M_Obs, Qt::Key_Return);
+    EXPECT_EQ(w->M_Obs->toPlainText(), QString());
+    EXPECT_TRUE(w->DBGrid1->hasFocus());
+    w->DBGrid1->setCurrentIndex(w->model.index(0, 2));
+    QTest::keyClick(w->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(w->DBGrid1->currentIndex().column(), 0);
+    EXPECT_TRUE(w->DBGrid1->hasFocus());
 }
 
 TEST_F(PrintFormTest, TheMenuShortcutsAreTakenUpAndDoNothing) {
-    Report w;
-    showAndActivate(w);
-    w.E_Codigo->setFocus();
-    QTest::keyClick(w.E_Codigo, Qt::Key_L, Qt::ControlModifier);
-    QTest::keyClick(w.E_Codigo, Qt::Key_P, Qt::ControlModifier);
-    QTest::keyClick(w.E_Codigo, Qt::Key_Escape);
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.seen.isEmpty());
+    auto w = ui::make<Report>();
+    showAndActivate(*w);
+    w->E_Codigo->setFocus();
+    QTest::keyClick(w->E_Codigo, Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(w->E_Codigo, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(w->E_Codigo, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->seen.isEmpty());
 }
 
 TEST_F(PrintFormTest, SairClosesAModalFormWithTheCancelResult) {
-    Report w;
-    QTimer::singleShot(0, [&] { QTest::mouseClick(w.B_Sair, Qt::LeftButton); });
-    EXPECT_EQ(w.exec(), QDialog::Rejected);
+    auto w = ui::make<Report>();
+    QTimer::singleShot(0, [&] { QTest::mouseClick(w->B_Sair, Qt::LeftButton); });
+    EXPECT_EQ(w->exec(), QDialog::Rejected);
 }
 
 TEST_F(PrintFormTest, ConfiguraOpensTheSystemPrintDialog) {
-    Report w;
+    auto w = ui::make<Report>();
     bool shown = false;
     QTimer::singleShot(0, [&] {
-        shown = w.PrintDialog1 && w.PrintDialog1->isVisible();
-        if (w.PrintDialog1) w.PrintDialog1->reject();
+        shown = w->PrintDialog1 && w->PrintDialog1->isVisible();
+        if (w->PrintDialog1) w->PrintDialog1->reject();
     });
-    w.B_ConfiguraClick(&w);
+    w->B_ConfiguraClick(w.get());
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(w.PrintDialog1->testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_TRUE(w->PrintDialog1->testOption(QAbstractPrintDialog::PrintPageRange));
 }
 
 }  // namespace

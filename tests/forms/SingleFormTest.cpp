@@ -11,6 +11,7 @@
 #include "C_Form5.h"
 #include "QtPrinters.h"
 #include "ui/Application.h"
+#include "ui/FormLifecycle.h"
 
 namespace {
 
@@ -38,36 +39,36 @@ struct SingleFormTest : ::testing::Test {
 };
 
 TEST_F(SingleFormTest, HasTheFrameOfTheLibrarysWindows) {
-    Window w;
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("<Inserir um Título>"));
-    auto* sair = w.findChild<QToolButton*>(QStringLiteral("B_Sair"));
+    auto w = ui::make<Window>();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("<Inserir um Título>"));
+    auto* sair = w->findChild<QToolButton*>(QStringLiteral("B_Sair"));
     ASSERT_NE(sair, nullptr);
     EXPECT_EQ(sair->text(), QStringLiteral("&Sair"));
     EXPECT_EQ(sair->toolTip(), QStringLiteral("Fechar a tela"));
-    EXPECT_NE(w.findChild<QWidget*>(QStringLiteral("Panel_ToolBar")), nullptr);
+    EXPECT_NE(w->findChild<QWidget*>(QStringLiteral("Panel_ToolBar")), nullptr);
 }
 
 TEST_F(SingleFormTest, EscClicksTheCloseButtonWhichCancelsAModalForm) {
-    Window w;
+    auto w = ui::make<Window>();
     QTimer::singleShot(0, [&] {
-        w.E_Codigo->setFocus();
-        QTest::keyClick(w.E_Codigo, Qt::Key_Escape);
+        w->E_Codigo->setFocus();
+        QTest::keyClick(w->E_Codigo, Qt::Key_Escape);
     });
-    EXPECT_EQ(w.exec(), QDialog::Rejected);
-    EXPECT_EQ(w.closes, 1);  // through B_Sair's handler
+    EXPECT_EQ(w->exec(), QDialog::Rejected);
+    EXPECT_EQ(w->closes, 1);  // through B_Sair's handler
 }
 
 TEST_F(SingleFormTest, EnterMovesToTheNextFieldButANewLineInAMemo) {
-    Window w;
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    w.activateWindow();
-    w.E_Codigo->setFocus();
-    QTest::keyClick(w.E_Codigo, Qt::Key_Return);
-    EXPECT_TRUE(w.M_Obs->hasFocus());
-    QTest::keyClick(w.M_Obs, Qt::Key_Return);
-    EXPECT_EQ(w.M_Obs->toPlainText(), QStringLiteral("\n"));
-    EXPECT_TRUE(w.isVisible());
+    auto w = ui::make<Window>();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    w->E_Codigo->setFocus();
+    QTest::keyClick(w->E_Codigo, Qt::Key_Return);
+    EXPECT_TRUE(w->M_Obs->hasFocus());
+    QTest::keyClick(w->M_Obs, Qt::Key_Return);
+    EXPECT_EQ(w->M_Obs->toPlainText(), QStringLiteral("\n"));
+    EXPECT_TRUE(w->isVisible());
 }
 
 }  // namespace

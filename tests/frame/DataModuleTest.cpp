@@ -65,16 +65,19 @@ TEST_F(DataModuleTest, ItsOwnLoginEnablesTheRoleAndSetsTheDefaultCompany) {
     EXPECT_EQ(currentCompany().toInt(), 1);
 }
 
-TEST_F(DataModuleTest, DefaultCompanyThatIsNoNumberMeansOne) {
+// The host writes a plain integer; anything else is no number, whatever the
+// locale's separators make of it.
+TEST_F(DataModuleTest, DefaultCompanyThatIsNoPlainIntegerMeansOne) {
     TDataModule_Library module(settings());
-    for (const char* value : std::initializer_list<const char*>{"letras", "", nullptr}) {
+    for (const char* value : std::initializer_list<const char*>{
+             "letras", "", nullptr, "1.000", "3.000", "1,5", "3,0", " 3", "3 ", "3x", "+3"}) {
         module.Database1.close();
         QString params = module.Database1.paramsText();
         params.replace(
             QStringLiteral("DEFAULT COMPANY=1\n"),
             value ? QStringLiteral("DEFAULT COMPANY=%1\n").arg(QLatin1String(value)) : QString());
         module.Database1.setParamsText(params);
-        EXPECT_EQ(currentCompany().toInt(), 1) << (value ? value : "(missing)");
+        EXPECT_EQ(currentCompany().toDouble(), 1.0) << (value ? value : "(missing)");
         module.Database1.close();
         module.Database1.setParamsText(designTimeParameters(settings()));
     }

@@ -4,17 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
+#include <QDateTime>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cstdint>
 
 #include "Accounts.h"
 #include "HostDriver.h"
 #include "HostSchema.h"
 #include "QtPrinters.h"
+#include "Screen.h"
 #include "db/ConnectionParams.h"
 #include "db/Database.h"
 #include "db/Field.h"
@@ -28,23 +27,6 @@ using db::sqlite::SqliteConnection;
 using DBSyncFn = void (*)(std::uint32_t, std::uint32_t, std::uint32_t);
 using OpenReportFn = void (*)(std::uint32_t, std::uint32_t);
 using LibExitFn = void (*)();
-
-// What the plug-in put on the screen: each modal window is recorded and
-// closed as soon as it shows, as a person pressing OK would.
-struct Screen {
-    QStringList seen;
-    void watch() {
-        QTimer::singleShot(50, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return watch();
-            if (auto* box = qobject_cast<QMessageBox*>(modal))
-                seen << QStringLiteral("box: ") + box->text();
-            else
-                seen << QStringLiteral("window: ") + modal->windowTitle();
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-        });
-    }
-};
 
 // The library is loaded once, as a host loads it once; the tests run in
 // order on it and the last one releases it.
@@ -174,17 +156,27 @@ TEST_F(PluginExportsTest, TheModalReportChecksTheServerClock) {
         dbSync(0, handle, 0);
 
         screen.seen.clear();
+        screen.boxCaptions.clear();
         screen.watch();
         openReport(0, 1);
         EXPECT_EQ(screen.seen, QStringList{QString::fromUtf8(c.shown)}) << c.offsetSeconds;
+        for (const QString& caption : screen.boxCaptions)
+            EXPECT_EQ(caption, QStringLiteral("Conferência Notas Entrada"));
     }
 }
 
 TEST_F(PluginExportsTest, OnlyTheLowByteMakesTheReportModal) {
+    // A day apart, which only a new session of the host sees: no check without the modal flag.
+    setServerClockOffset(24 * 3600);
+    logIn();
     dbSync(0, handle, 0);
-    setServerClockOffset(24 * 3600);  // a day apart: no check without the modal flag
+    const QDateTime server = hostScalar(QStringLiteral("select sysdate from dual")).toDateTime();
+    ASSERT_GT(QDateTime::currentDateTime().secsTo(server), 23 * 3600);
+
+    screen.watch();  // a warning would be a modal box
     openReport(0, 256);
     openReport(0, 0);
+    EXPECT_TRUE(screen.seen.isEmpty()) << screen.seen.join(u'\n').toStdString();
     int reports = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == u"F_Relatorio_Conferencia_Nota_Entrada" && w->isVisible()) ++reports;

@@ -140,6 +140,22 @@ TEST_F(ApplicationTest, WithoutATitleMessageBoxesTakeTheProgramsDisplayName) {
     EXPECT_EQ(ui::messageCaption(), QStringLiteral("Sistema de Gestão"));
 }
 
+// While the library loads, the host shows no window: boxes wait until it can.
+TEST_F(ApplicationTest, HeldMessagesAreShownInOrderOnceThenBoxesShowAtOnce) {
+    app.holdMessages();
+    app.showError(QStringLiteral("Configuração ilegível."));
+    app.dispatch(&sender, [] { throw std::runtime_error("falha na carga"); });
+    EXPECT_TRUE(shown.isEmpty());
+
+    app.showHeldMessages();
+    const QStringList held{QStringLiteral("Error|Relatórios|Configuração ilegível."),
+                           QStringLiteral("Error|Relatórios|falha na carga")};
+    EXPECT_EQ(shown, held);
+    app.showHeldMessages();
+    app.showInformation(QStringLiteral("Pronto."));
+    EXPECT_EQ(shown, held + QStringList{QStringLiteral("Information|Relatórios|Pronto.")});
+}
+
 TEST_F(ApplicationTest, WithoutObserverAModalBoxWithOneOkButtonIsShownOverTheActiveWindow) {
     app.clearMessageObserver();
     QWidget window;
