@@ -91,8 +91,8 @@ void setRole(HostSession& s, sqlite3_context* c, sqlite3_value** args) {
     switch (checkRolePassword(s.db, role, textArgument(args[1]))) {
         case RoleCheck::Granted:
             // The roles named are the session's roles from now on.
+            s.rights->load(s.db, s.account, {role});
             s.roles = QStringList{role};
-            s.rights->load(s.db, s.account, s.roles);
             s.connection->rightsChanged();
             return sqlite3_result_null(c);
         case RoleCheck::WrongPassword:

@@ -50,16 +50,19 @@ const QString insufficient = QStringLiteral("ORA-01031: insufficient privileges"
 
 void SessionRights::load(sqlite3* db, const QString& account, const QStringList& roles) {
     NativeStatement admin(db, "SELECT 1 FROM \"KORVA.ADMINISTRADOR\" WHERE NOME = ?");
-    administrator_ = admin.bind(1, account).step();
+    const bool administrator = admin.bind(1, account).step();
     NativeStatement rights(
         db, "SELECT PRIVILEGIO, OBJETO FROM \"KORVA.PRIVILEGIO\" WHERE BENEFICIARIO = ?");
-    granted_.clear();
+    QSet<QString> granted;
     for (const QString& grantee : QStringList{account} + roles) {
         rights.reset();
         rights.bind(1, grantee);
         while (rights.step())
-            granted_.insert(key(rights.text(0), rights.text(1)));
+            granted.insert(key(rights.text(0), rights.text(1)));
     }
+    // Changed only once all is read: a failure leaves the rights as they were.
+    administrator_ = administrator;
+    granted_ = std::move(granted);
 }
 
 bool SessionRights::holds(const QString& privilege, const QString& object) const {

@@ -158,6 +158,7 @@ void SqliteConnection::closeConnection() {
     kept_.clear();
     sqlite3* db = handle_->db;
     handle_->db = nullptr;
+    sqlite3_set_authorizer(db, nullptr, nullptr);  // a zombie connection outlives this object
     sqlite3_close_v2(db);
 }
 
