@@ -32,10 +32,16 @@ QString fromEnvironment(const char* variable) {
     return QString::fromLocal8Bit(qgetenv(variable));
 }
 
+// The passwords a run logs in and enables the role with.
+struct Passwords {
+    QString account;
+    QString role;
+};
+
 // Makes the demo database on first use. A password the environment does not
 // give is generated; the user is told it once, in a message box only.
-// Returns the accounts' password for this run.
-QString createDemoDatabase(const QString& path, const host::HostMessages& messages) {
+// Returns the passwords for this run.
+Passwords createDemoDatabase(const QString& path, const host::HostMessages& messages) {
     QString demoPassword = fromEnvironment(passwordVariable);
     QString rolePassword = fromEnvironment(rolePasswordVariable);
     const bool demoGenerated = demoPassword.isEmpty();
@@ -43,7 +49,8 @@ QString createDemoDatabase(const QString& path, const host::HostMessages& messag
     if (demoGenerated) demoPassword = hostdb::generatePassword();
     if (roleGenerated) rolePassword = hostdb::generatePassword();
     host::createDemoDatabaseFile(path, demoPassword, rolePassword);
-    if (!demoGenerated && !roleGenerated) return demoPassword;
+    const Passwords passwords{demoPassword, rolePassword};
+    if (!demoGenerated && !roleGenerated) return passwords;
 
     QString text = QStringLiteral("The demo database was created in %1.\n\n")
                        .arg(QDir::toNativeSeparators(path));
@@ -58,7 +65,7 @@ QString createDemoDatabase(const QString& path, const host::HostMessages& messag
                     "role.\n")
                     .arg(applicationRole, rolePassword, QLatin1String(rolePasswordVariable));
     text += QStringLiteral("\nThis message is not shown again.");
-    if (messages.secretNotice(QStringLiteral("Demo database"), text)) return demoPassword;
+    if (messages.secretNotice(QStringLiteral("Demo database"), text)) return passwords;
     QStringList variables;
     if (demoGenerated) variables << QLatin1String(passwordVariable);
     if (roleGenerated) variables << QLatin1String(rolePasswordVariable);
@@ -66,7 +73,7 @@ QString createDemoDatabase(const QString& path, const host::HostMessages& messag
                         << " with generated passwords that cannot be shown here; set "
                         << variables.join(QLatin1String(" and "))
                         << " before the first run to choose them\n";
-    return demoPassword;
+    return passwords;
 }
 
 QString loginError(const QString& file, const HostOptions& o, const db::Error& e,
@@ -89,17 +96,30 @@ QString loginError(const QString& file, const HostOptions& o, const db::Error& e
     return text;
 }
 
+// An account reaches the host's tables and routines only through the role.
+QString sessionError(const QString& file, const db::Error& e, bool withoutRole) {
+    QString text = QStringLiteral("Cannot prepare the session on %1:\n%2")
+                       .arg(QDir::toNativeSeparators(file), e.message());
+    const int code = e.serverCode();
+    if (withoutRole && (code == 904 || code == 942 || code == 1031))
+        text += QStringLiteral(
+                    "\nSet %1 to the password of the role %2, which grants the "
+                    "host's tables and routines.")
+                    .arg(QLatin1String(rolePasswordVariable), applicationRole);
+    return text;
+}
+
 int run(QApplication& app, const HostOptions& o) {
     host::HostMessages messages(o.errorsToStderr);
 
     QString file = o.database;
-    QString password = fromEnvironment(passwordVariable);
-    const bool passwordGiven = !password.isEmpty();
+    Passwords passwords{fromEnvironment(passwordVariable), fromEnvironment(rolePasswordVariable)};
+    const bool passwordGiven = !passwords.account.isEmpty();
     if (file.isEmpty()) {
         file = host::demoDatabasePath();
         if (!QFileInfo::exists(file)) {
             try {
-                password = createDemoDatabase(file, messages);
+                passwords = createDemoDatabase(file, messages);
             } catch (const db::Error& e) {
                 messages.error(
                     QStringLiteral("Cannot create the demo database:\n%1").arg(e.message()));
@@ -115,19 +135,17 @@ int run(QApplication& app, const HostOptions& o) {
 
     host::HostSession session;
     try {
-        session.logIn(file, o.user, password);
+        session.logIn(file, o.user, passwords.account);
     } catch (const db::Error& e) {
         messages.error(loginError(file, o, e, passwordGiven));
         return cannotStart;
     }
     try {
-        const QString rolePassword = fromEnvironment(rolePasswordVariable);
-        if (!rolePassword.isEmpty()) session.enableRole(applicationRole, rolePassword);
+        if (!passwords.role.isEmpty()) session.enableRole(applicationRole, passwords.role);
         session.setCompany(o.company);
         session.writeSessionParameters(o.language, o.company);
     } catch (const db::Error& e) {
-        messages.error(QStringLiteral("Cannot prepare the session on %1:\n%2")
-                           .arg(QDir::toNativeSeparators(file), e.message()));
+        messages.error(sessionError(file, e, passwords.role.isEmpty()));
         return cannotStart;
     }
 

@@ -22,13 +22,22 @@ Connection::~Connection() = default;
 
 std::unique_ptr<Statement> Connection::acquire(const QString& sql) {
     if (!open_) throw Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    // Dropped here rather than when the rights change: that happens while a
+    // statement of this connection runs.
+    if (cacheGeneration_ != rightsGeneration_) {
+        cache_->clear();
+        cacheGeneration_ = rightsGeneration_;
+    }
     if (std::unique_ptr<Statement> cached = cache_->take(sql)) return cached;
-    return prepare(sql);
+    std::unique_ptr<Statement> statement = prepare(sql);
+    statement->setRightsGeneration(rightsGeneration_);
+    return statement;
 }
 
 void Connection::release(std::unique_ptr<Statement> statement) {
     if (!statement) return;
     if (!open_) return;  // dropped: the connection is gone
+    if (statement->rightsGeneration() != rightsGeneration_) return;  // checked against old rights
     statement->reset();
     const QString sql = statement->sql();
     cache_->put(sql, std::move(statement));

@@ -40,6 +40,14 @@ public:
     virtual qint64 changes() const = 0;
     // Back to the start, ready for new bindings.
     virtual void reset() = 0;
+
+    // Which state of the session's rights the statement was checked against
+    // when it was prepared; kept by the connection.
+    quint64 rightsGeneration() const { return rightsGeneration_; }
+    void setRightsGeneration(quint64 generation) { rightsGeneration_ = generation; }
+
+private:
+    quint64 rightsGeneration_ = 0;
 };
 
 // An open connection of a driver. Statements are prepared once per text and
@@ -63,12 +71,19 @@ public:
     // The account the connection is logged in as (empty when the driver has none).
     virtual QString userName() const { return {}; }
 
+    // The session's rights changed (a role was enabled): a statement prepared
+    // before is never handed out again, so that every statement is checked
+    // against the rights it runs with. Statements in use run on.
+    void rightsChanged() { ++rightsGeneration_; }
+
 protected:
     virtual std::unique_ptr<Statement> prepare(const QString& sql) = 0;
     virtual void closeConnection() = 0;
 
 private:
     std::unique_ptr<StatementCache> cache_;
+    quint64 rightsGeneration_ = 0;
+    quint64 cacheGeneration_ = 0;  // the rights the cached statements were checked against
     bool open_ = true;
 };
 

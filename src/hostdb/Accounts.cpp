@@ -37,6 +37,13 @@ void createAccount(sqlite3* db, const QString& name, const QString& password) {
         name, password);
 }
 
+void createAdministrator(sqlite3* db, const QString& name, const QString& password) {
+    createAccount(db, name, password);
+    NativeStatement(db, "INSERT OR IGNORE INTO \"KORVA.ADMINISTRADOR\" (NOME) VALUES (?)")
+        .bind(1, name.toUpper())
+        .run();
+}
+
 void createRole(sqlite3* db, const QString& name, const QString& password) {
     storeSecret(
         db,

@@ -10,6 +10,8 @@ namespace hostdb {
 // directly into the database file (the host's administration does this).
 // Names are kept in upper case, as the host keeps unquoted names.
 void createAccount(sqlite3* db, const QString& name, const QString& password);
+// An account that administers the database: every right on every object.
+void createAdministrator(sqlite3* db, const QString& name, const QString& password);
 void createRole(sqlite3* db, const QString& name, const QString& password);
 void grantRight(sqlite3* db, const QString& account, const QString& form, const QString& action);
 

@@ -5,13 +5,15 @@
 
 #include "Accounts.h"
 #include "HostSchema.h"
+#include "PasswordHash.h"
 #include "db/Error.h"
 #include "db/sqlite/SqliteConnection.h"
 
 namespace hostdb {
 
 void createDemoDatabase(const QString& path, const DemoOptions& options,
-                        const QString& demoPassword, const QString& rolePassword) {
+                        const QString& demoPassword, const QString& rolePassword,
+                        const QString& adminPassword) {
     if (QFileInfo::exists(path))
         throw db::Error(QStringLiteral("%1 exists already; nothing was changed").arg(path));
     const QString form = QString::fromUtf16(reportForm);
@@ -24,6 +26,8 @@ void createDemoDatabase(const QString& path, const DemoOptions& options,
         createAccount(c.handle(), QStringLiteral("ANA"), demoPassword);
         grantRight(c.handle(), QStringLiteral("DEMO"), form, QStringLiteral("print"));
         createRole(c.handle(), QStringLiteral("KORVA_USER"), rolePassword);
+        createAdministrator(c.handle(), QStringLiteral("ADMIN"),
+                            adminPassword.isEmpty() ? generatePassword() : adminPassword);
     } catch (const db::Error&) {
         QFile::remove(path);  // a half-made file is no demo database
         throw;

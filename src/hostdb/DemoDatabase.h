@@ -11,10 +11,12 @@ inline constexpr char16_t reportForm[] = u"F_Relatorio_Conferencia_Nota_Entrada"
 
 // Makes a new demo database file at `path`, which must not exist yet: the
 // host's schema, the demo data of `options`, the accounts DEMO (who may print
-// the report) and ANA (who may not) with `demoPassword`, and the application
-// role KORVA_USER with `rolePassword`. Throws db::Error on failure, leaving
-// no file behind.
+// the report) and ANA (who may not) with `demoPassword`, the application
+// role KORVA_USER with `rolePassword`, and the administrator ADMIN with
+// `adminPassword` (without one, with a generated password no one is told).
+// Throws db::Error on failure, leaving no file behind.
 void createDemoDatabase(const QString& path, const DemoOptions& options,
-                        const QString& demoPassword, const QString& rolePassword);
+                        const QString& demoPassword, const QString& rolePassword,
+                        const QString& adminPassword = {});
 
 }  // namespace hostdb

@@ -3,6 +3,7 @@
 #include "Accounts.h"
 #include "HostSession.h"
 #include "SchemaCheck.h"
+#include "SessionRights.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
 #include "db/sqlite/OracleDriver.h"
@@ -35,9 +36,11 @@ void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams&
     const QString user = params.value(QStringLiteral("USER NAME")).trimmed().toUpper();
     const QString password = params.value(QStringLiteral("PASSWORD"));
     if (user.isEmpty()) throw logonDenied();
+    auto rights = std::make_shared<SessionRights>();
     try {
         if (!accountPasswordMatches(connection.handle(), user, password)) throw logonDenied();
         connection.hostSettings().clockOffsetSeconds = clockOffset(connection.handle());
+        rights->load(connection.handle(), user, {});
     } catch (const db::Error& e) {
         if (e.serverCode() != 942) throw;
         throw incompleteDatabase(connection.handle(), params.value(QStringLiteral("SERVER NAME")),
@@ -45,7 +48,8 @@ void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams&
     }
     connection.setUserName(user);
     connection.hostSettings().userName = user;
-    installRoutines(connection);
+    installRoutines(connection, user, rights);
+    connection.setAccessControl(rights);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Accounts.h"
 #include "HostSession.h"
 #include "NativeStatement.h"
+#include "SessionRights.h"
 #include "db/DateTimeText.h"
 #include "db/DisplayFormat.h"
 #include "db/Error.h"
@@ -24,11 +25,14 @@ HostSession& sessionOf(sqlite3_context* c) {
     return *static_cast<HostSession*>(sqlite3_user_data(c));
 }
 
-// Runs a routine's body; its db::Error becomes the statement's error.
+// Runs a routine's body with its owner's rights; its db::Error becomes the
+// statement's error.
 template <Body body>
 void guarded(sqlite3_context* c, int, sqlite3_value** args) {
+    HostSession& session = sessionOf(c);
+    const db::sqlite::SqliteConnection::TrustedScope owner(*session.connection);
     try {
-        body(sessionOf(c), c, args);
+        body(session, c, args);
     } catch (const db::Error& e) {
         const QByteArray message = e.message().toUtf8();
         sqlite3_result_error(c, message.constData(), int(message.size()));
@@ -86,7 +90,10 @@ void setRole(HostSession& s, sqlite3_context* c, sqlite3_value** args) {
     const QString role = textArgument(args[0]).toUpper();
     switch (checkRolePassword(s.db, role, textArgument(args[1]))) {
         case RoleCheck::Granted:
-            if (!s.roles.contains(role)) s.roles << role;
+            // The roles named are the session's roles from now on.
+            s.rights->load(s.db, s.account, {role});
+            s.roles = QStringList{role};
+            s.connection->rightsChanged();
             return sqlite3_result_null(c);
         case RoleCheck::WrongPassword:
             throw db::Error(
@@ -222,12 +229,23 @@ const RoutineEntry routines[] = {
 
 }  // namespace
 
-void installRoutines(db::sqlite::SqliteConnection& connection) {
+QString routineOfFunction(const QString& sqliteFunction) {
+    for (const RoutineEntry& r : routines)
+        if (sqliteFunction.compare(QLatin1String(r.function), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(r.hostName);
+    return {};
+}
+
+void installRoutines(db::sqlite::SqliteConnection& connection, const QString& account,
+                     std::shared_ptr<SessionRights> rights) {
     sqlite3* db = connection.handle();
     // The session lives as long as the connection and goes before SQLite
     // closes it, with the statements it prepared.
     auto session = std::make_shared<HostSession>();
+    session->connection = &connection;
     session->db = db;
+    session->account = account;
+    session->rights = std::move(rights);
     connection.keepUntilClose(session);
     for (const RoutineEntry& r : routines) {
         sqlite3_create_function(db, r.function, r.arguments, SQLITE_UTF8, session.get(), r.call,

@@ -16,6 +16,7 @@ class SqliteConnection;
 namespace hostdb {
 
 class NativeStatement;
+class SessionRights;
 
 // An accounting inconsistency the host's online accounting left pending in
 // the session, until grava_inconsistencia records it.
@@ -28,11 +29,14 @@ struct PendingInconsistency {
     QString description;
 };
 
-// What a database session of the stand-in server keeps: its current
-// company, the roles it enabled, its pending inconsistencies. One per
-// connection: two connections keep their own.
+// What a database session of the stand-in server keeps: its account and
+// rights, its current company, the roles it enabled, its pending
+// inconsistencies. One per connection: two connections keep their own.
 struct HostSession {
+    db::sqlite::SqliteConnection* connection = nullptr;
     sqlite3* db = nullptr;
+    QString account;
+    std::shared_ptr<SessionRights> rights;
     std::optional<qint64> company;
     QStringList roles;
     std::vector<PendingInconsistency> pending;
@@ -45,8 +49,15 @@ struct HostSession {
     ~HostSession();
 };
 
-// Registers the server routines on a connection that just logged in, each
-// with its host name in the connection's routine registry.
-void installRoutines(db::sqlite::SqliteConnection& connection);
+// Registers the server routines on a connection that just logged in as
+// `account` with `rights`, each with its host name in the connection's
+// routine registry. A routine runs with its owner's rights, whatever the
+// caller's: its own statements are not checked.
+void installRoutines(db::sqlite::SqliteConnection& connection, const QString& account,
+                     std::shared_ptr<SessionRights> rights);
+
+// The routine (SCHEMA.PACKAGE.ROUTINE) that a SQLite function of a session
+// carries out; empty for a function that is no routine.
+QString routineOfFunction(const QString& sqliteFunction);
 
 }  // namespace hostdb

@@ -1,28 +1,31 @@
 #include "PasswordHash.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
 #include <QRandomGenerator>
+
+#include "db/Error.h"
 
 namespace hostdb {
 namespace {
 
-constexpr int defaultIterations = 20000;
 constexpr int hashBytes = 32;
+// A stored count above this is no hash of ours: checking it would stall the login.
+constexpr int maxIterations = 10000000;
+
+int iterationsOfNewHashes = PasswordHash::defaultIterations;
 
 QByteArray derive(const QString& password, const QByteArray& saltHex, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(),
-                                              QByteArray::fromHex(saltHex), iterations, hashBytes)
-        .toHex();
-}
-
-// Compares without stopping at the first difference.
-bool sameBytes(const QByteArray& a, const QByteArray& b) {
-    if (a.size() != b.size()) return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
+    const QByteArray secret = password.toUtf8();
+    const QByteArray salt = QByteArray::fromHex(saltHex);
+    QByteArray key(hashBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), hashBytes,
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw db::Error(QStringLiteral("ORA-00600: internal error code, arguments: [PBKDF2]"));
+    return key.toHex();
 }
 
 }  // namespace
@@ -32,14 +35,20 @@ PasswordHash PasswordHash::make(const QString& password) {
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
     PasswordHash h;
     h.salt = salt.toHex();
-    h.iterations = defaultIterations;
+    h.iterations = iterationsOfNewHashes;
     h.hash = derive(password, h.salt, h.iterations);
     return h;
 }
 
 bool PasswordHash::matches(const QString& password) const {
-    if (iterations <= 0 || salt.isEmpty()) return false;
-    return sameBytes(derive(password, salt, iterations), hash);
+    if (iterations <= 0 || iterations > maxIterations || salt.isEmpty()) return false;
+    const QByteArray derived = derive(password, salt, iterations);
+    return derived.size() == hash.size() &&
+           CRYPTO_memcmp(derived.constData(), hash.constData(), size_t(hash.size())) == 0;
+}
+
+void setPasswordHashIterationsForTests(int iterations) {
+    iterationsOfNewHashes = iterations;
 }
 
 QString generatePassword(int length) {

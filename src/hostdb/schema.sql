@@ -2,7 +2,8 @@
 -- embedded database's naming (the host table SCHEMA.TABLE is the SQLite table
 -- "SCHEMA.TABLE"), typed as the host declares them, with the keys and indexes
 -- the report's joins and filters use; then the tables behind the server
--- routines, accounts, roles and rights. Native SQLite.
+-- routines, accounts, roles and rights, and the application role's rights.
+-- Native SQLite.
 -- Dates are TEXT 'YYYY-MM-DD HH:MM:SS'; an absent value is NULL, never ''.
 
 CREATE TABLE "KORVA.CONFIG_KORVA" (
@@ -334,3 +335,45 @@ CREATE TABLE "KORVA.DIREITO_FORMULARIO" (
     ACAO VARCHAR2(30) NOT NULL,
     PRIMARY KEY (USUARIO, FORMULARIO, ACAO)
 );
+
+
+-- Rights on objects, held by a role or an account (BENEFICIARIO): SELECT,
+-- INSERT, UPDATE or DELETE on a table (SCHEMA.TABLE), EXECUTE on a package
+-- (SCHEMA.PACKAGE) or a stand-alone routine (SCHEMA.ROUTINE). The tables
+-- belong to their schemas, which no one logs in as: an account reaches them
+-- only through these rights, its own or those of a role it enabled.
+CREATE TABLE "KORVA.PRIVILEGIO" (
+    BENEFICIARIO VARCHAR2(30) NOT NULL,
+    PRIVILEGIO VARCHAR2(10) NOT NULL,
+    OBJETO VARCHAR2(128) NOT NULL,
+    PRIMARY KEY (BENEFICIARIO, PRIVILEGIO, OBJETO)
+);
+
+-- Accounts that administer the database: every right on every object,
+-- accounts, roles and rights included.
+CREATE TABLE "KORVA.ADMINISTRADOR" (
+    NOME VARCHAR2(30) PRIMARY KEY
+);
+
+-- The application role KORVA_USER: reads every table but the server's own
+-- (accounts, roles, rights, the server's settings), writes the session
+-- parameters and the accounting inconsistencies, runs the routines. The
+-- rights on forms (DIREITO_FORMULARIO) it reads, never writes.
+INSERT INTO "KORVA.PRIVILEGIO" (BENEFICIARIO, PRIVILEGIO, OBJETO)
+SELECT 'KORVA_USER', 'SELECT', name FROM sqlite_schema
+ WHERE type = 'table'
+   AND name NOT IN ('KORVA.USUARIO', 'KORVA.PAPEL', 'KORVA.PRIVILEGIO', 'KORVA.ADMINISTRADOR',
+                    'KORVA.CONFIG_SERVIDOR');
+
+INSERT INTO "KORVA.PRIVILEGIO" (BENEFICIARIO, PRIVILEGIO, OBJETO)
+SELECT 'KORVA_USER', p.column1, t.column1
+  FROM (VALUES ('INSERT'), ('UPDATE'), ('DELETE')) p,
+       (VALUES ('KORVA.KORVA_SESSION'), ('KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO')) t;
+
+INSERT INTO "KORVA.PRIVILEGIO" (BENEFICIARIO, PRIVILEGIO, OBJETO) VALUES
+    ('KORVA_USER', 'EXECUTE', 'KORVA.PKG_KORVA'),
+    ('KORVA_USER', 'EXECUTE', 'KORVA.SET_NLS_PARAMETERS'),
+    ('KORVA_USER', 'EXECUTE', 'KORVA.PKG_ERRO'),
+    ('KORVA_USER', 'EXECUTE', 'KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL'),
+    ('KORVA_USER', 'EXECUTE', 'KORVA_MAT.PKG_ORDEM_COMPRA_ENTREGUE'),
+    ('KORVA_USER', 'EXECUTE', 'KORVA_FIN.PKG_TITULO_PAGAR');

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "Accounts.h"
+#include "ApplicationRole.h"
 #include "C_Print_Form.h"
 #include "HostDriver.h"
 #include "HostSchema.h"
@@ -72,6 +73,7 @@ protected:
             hostdb::createSchema(c.handle());
             hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), QStringLiteral("s3nha"));
             hostdb::createAccount(c.handle(), QStringLiteral("ANA"), QStringLiteral("s3nha"));
+            hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), QStringLiteral("papel"));
             hostdb::grantRight(c.handle(), QStringLiteral("DEMO"), QStringLiteral("F_Print_Form"),
                                QStringLiteral("print"));
         }
@@ -83,6 +85,7 @@ protected:
 
     void logInAs(const QString& user) {
         database.close();
+        enableRoleOnConnect(database, QStringLiteral("papel"));
         database.setDriverName(QStringLiteral("ORACLE"));
         database.setParamsText(
             QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=s3nha\n").arg(path, user));

@@ -100,6 +100,10 @@ TEST_F(DataModuleTest, AnAdoptedConnectionKeepsTheHostsSession) {
     const db::Handle handle =
         db::Session::defaultSession().openConnection(QStringLiteral("ORACLE"), login);
     module.Database1.setHandle(handle);
+    // The host enables the role on its session, as erp-host does.
+    db::Query role(QStringLiteral("Data_Base"));
+    role.setSqlText(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY \"Pa\"\"pel 1\""));
+    role.execute();
     EXPECT_TRUE(currentCompany().isNull());  // the host's session has no company yet
     module.Database1.setHandle(0);
     db::Session::defaultSession().closeConnection(handle);

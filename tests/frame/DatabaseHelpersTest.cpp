@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Accounts.h"
+#include "ApplicationRole.h"
 #include "DatabaseHelpers.h"
 #include "ErrorOf.h"
 #include "HostDriver.h"
@@ -43,6 +44,9 @@ protected:
             hostdb::createSchema(c.handle());
             hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), QStringLiteral("s3nha"));
             hostdb::createAccount(c.handle(), QStringLiteral("ANA"), QStringLiteral("s3nha"));
+            hostdb::createAdministrator(c.handle(), QStringLiteral("ADMIN"),
+                                        QStringLiteral("s3nha"));
+            hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), QStringLiteral("papel"));
             hostdb::grantRight(c.handle(), QStringLiteral("DEMO"), QStringLiteral("F_Relatorio"),
                                QStringLiteral("print"));
             c.executeNative(QStringLiteral(
@@ -62,18 +66,20 @@ protected:
 
     void logInAs(const QString& user) {
         database.close();
+        enableRoleOnConnect(database, QStringLiteral("papel"));
         database.setDriverName(QStringLiteral("ORACLE"));
         database.setParamsText(
             QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=s3nha\n").arg(path, user));
     }
 
+    // Changing the companies is the administrator's business, not the report's.
     void storeLogo(int company, const QByteArray& logo) {
         db::Database writer;
         writer.setDatabaseName(QStringLiteral("Writer"));
         writer.setDriverName(QStringLiteral("ORACLE"));
         hostdb::registerHostDriver();
         writer.setParamsText(
-            QStringLiteral("SERVER NAME=%1\nUSER NAME=DEMO\nPASSWORD=s3nha\n").arg(path));
+            QStringLiteral("SERVER NAME=%1\nUSER NAME=ADMIN\nPASSWORD=s3nha\n").arg(path));
         db::Query q(QStringLiteral("Writer"));
         q.setSqlText(
             QStringLiteral("UPDATE KORVA_FIS.EMPRESA SET LOGOTIPO = :L WHERE CODIGO_EMPRESA = :C"));
@@ -135,11 +141,9 @@ TEST_F(DatabaseHelpersTest, FieldValueByKey) {
 TEST_F(DatabaseHelpersTest, Configuration) {
     EXPECT_TRUE(
         GetConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).isNull());  // no row
-    db::Query q(QStringLiteral("Data_Base"));
-    q.setSqlText(
-        QStringLiteral("INSERT INTO KORVA.CONFIG_KORVA (CODIGO_CONFIG, "
-                       "UTILIZA_OBJETO_CUSTO_ENTRADA) VALUES (1, 1)"));
-    q.execute();
+    SqliteConnection(path, SqliteConnection::OpenMode::ReadWrite)
+        .executeNative(QStringLiteral("INSERT INTO \"KORVA.CONFIG_KORVA\" (CODIGO_CONFIG, "
+                                      "UTILIZA_OBJETO_CUSTO_ENTRADA) VALUES (1, 1)"));
     EXPECT_EQ(GetConfiguracao(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt(), 1);
     EXPECT_TRUE(GetConfiguracao(QStringLiteral("Data_Sistema_Custo_NE")).isNull());
     EXPECT_TRUE(

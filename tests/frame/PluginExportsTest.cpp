@@ -86,7 +86,8 @@ protected:
         ASSERT_TRUE(dbSync && openReport && libExit);
     }
 
-    // The host logs in (again): a new session reads the server's clock setting.
+    // The host logs in (again) and enables the role: a new session reads
+    // the server's clock setting.
     static void logIn() {
         if (handle) db::Session::defaultSession().closeConnection(handle);
         db::ConnectionParams login;
@@ -94,6 +95,12 @@ protected:
         login.setValue(QStringLiteral("USER NAME"), QStringLiteral("DEMO"));
         login.setValue(QStringLiteral("PASSWORD"), QStringLiteral("s3nha"));
         handle = db::Session::defaultSession().openConnection(QStringLiteral("ORACLE"), login);
+        db::Database host;
+        host.setDatabaseName(QStringLiteral("Host_Base"));
+        host.setHandle(handle);
+        db::Query q(QStringLiteral("Host_Base"));
+        q.setSqlText(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY PAPEL1"));
+        q.execute();
     }
 
     // Runs a statement on the host's own connection.

@@ -38,7 +38,8 @@ protected:
     }
     static QString database() { return dir->filePath(QStringLiteral("demo.db")); }
 
-    // Runs erp-host with the password in its environment, never on its command line.
+    // Runs erp-host with the passwords of the account and the role in its
+    // environment, never on its command line.
     HostRun run(const QStringList& arguments, QProcessEnvironment environment = {}) {
         QTemporaryDir work;
         const QString log = work.filePath(QStringLiteral("calls.log"));
@@ -47,7 +48,7 @@ protected:
         env.insert(QStringLiteral("ERP_HOST_PASSWORD"), password);
         env.insert(QStringLiteral("FAKE_PLUGIN_LOG"), log);
         env.insert(QStringLiteral("XDG_DATA_HOME"), work.filePath(QStringLiteral("data")));
-        env.remove(QStringLiteral("ERP_HOST_ROLE_PASSWORD"));
+        env.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QStringLiteral("papel"));
         for (const QString& key : environment.keys())
             env.insert(key, environment.value(key));
         QProcess p;
@@ -126,6 +127,15 @@ TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
              return e;
          }(),
          "ORA-01979"},
+        // Without the role the account reaches none of the host's routines.
+        {{"--database", database()},
+         [] {
+             QProcessEnvironment e;
+             e.insert("ERP_HOST_ROLE_PASSWORD", "");
+             return e;
+         }(),
+         "ORA-00904: \"KORVA\".\"PKG_KORVA\".\"SET_EMPRESA\": invalid identifier\nSet "
+         "ERP_HOST_ROLE_PASSWORD to the password of the role KORVA_USER"},
         {{"--language", "x"}, {}, "--language needs a whole number"},
     };
     for (Case& c : cases) {
@@ -201,9 +211,7 @@ TEST_F(HostProgramTest, AModalReportRunsWithTheHostsConnectionAndQuitsWhenItRetu
 }
 
 TEST_F(HostProgramTest, AModelessReportRunsUntilItsLastWindowCloses) {
-    QProcessEnvironment role;
-    role.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QStringLiteral("papel"));
-    const HostRun r = run(scripted(QStringLiteral("modeless")), role);
+    const HostRun r = run(scripted(QStringLiteral("modeless")));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.calls, (QStringList{"DBSync 0 H 0", sessionSeen(3, 2), "open 0 0", "window closed",
                                     "LibExit"}));
@@ -244,6 +252,7 @@ TEST_F(HostProgramTest, MakesTheDemoDatabaseOnFirstUse) {
     // says so without showing them where no one can press OK.
     QProcessEnvironment none;
     none.insert(QStringLiteral("ERP_HOST_PASSWORD"), QString());
+    none.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QString());
     r = run(arguments, none);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.calls.size(), 3);

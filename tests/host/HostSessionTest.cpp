@@ -68,6 +68,7 @@ TEST_F(HostSessionTest, LeavesTheConnectionParametersButNeverThePassword) {
     host::HostSession session;
     session.logIn(file(), QStringLiteral("demo"), password);
     ASSERT_NE(session.handle(), 0u);
+    session.enableRole(QStringLiteral("KORVA_USER"), rolePassword);
     session.writeSessionParameters(2, 1);
 
     EXPECT_EQ(rows(QStringLiteral("SELECT NAME, C_VALUE, N_VALUE FROM \"KORVA.KORVA_SESSION\" "
@@ -88,6 +89,7 @@ TEST_F(HostSessionTest, LeavesTheConnectionParametersButNeverThePassword) {
 TEST_F(HostSessionTest, SetsTheSessionsCompany) {
     host::HostSession session;
     session.logIn(file(), QStringLiteral("DEMO"), password);
+    session.enableRole(QStringLiteral("KORVA_USER"), rolePassword);
     db::Query q(QLatin1String(host::hostDatabaseAlias));
     q.setSqlText(QStringLiteral("select korva.pkg_korva.get_empresa e from dual"));
     q.open();

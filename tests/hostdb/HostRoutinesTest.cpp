@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "Accounts.h"
+#include "ApplicationRole.h"
 #include "ErrorOf.h"
 #include "HostDriver.h"
 #include "HostSchema.h"
@@ -51,6 +52,7 @@ protected:
     }
 
     void logInAs(db::Database& database, const QString& user, const QString& password) {
+        enableRoleOnConnect(database, QStringLiteral("ROLE2026"));
         database.setDriverName(QStringLiteral("ORACLE"));
         database.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
                                    .arg(path, user, password));

@@ -83,17 +83,21 @@ struct ToolRun {
     QString err;
 };
 
-// Runs the built dbtool with DBTOOL_PASSWORD set to `password` (unset when
-// there is none) and stdin a pipe, not a terminal.
+// Runs the built dbtool with DBTOOL_PASSWORD set to `password` and
+// DBTOOL_ROLE_PASSWORD to `rolePassword` (unset when there is none) and
+// stdin a pipe, not a terminal.
 ToolRun dbtool(const QStringList& arguments,
                const std::optional<QString>& password = QStringLiteral("s3nha"),
-               const QString& workingDirectory = {}) {
+               const QString& workingDirectory = {},
+               const std::optional<QString>& rolePassword = QStringLiteral("ROLE2026")) {
     QProcess p;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBTOOL_PASSWORD"));
+    environment.remove(QStringLiteral("DBTOOL_ROLE_PASSWORD"));
     if (password) environment.insert(QStringLiteral("DBTOOL_PASSWORD"), *password);
+    if (rolePassword) environment.insert(QStringLiteral("DBTOOL_ROLE_PASSWORD"), *rolePassword);
     environment.insert(QStringLiteral("DBTOOL_DEMO_PASSWORD"), QStringLiteral("s3nha"));
-    environment.insert(QStringLiteral("DBTOOL_ROLE_PASSWORD"), QStringLiteral("ROLE2026"));
+    environment.insert(QStringLiteral("DBTOOL_ADMIN_PASSWORD"), QStringLiteral("chefe"));
     p.setProcessEnvironment(environment);
     p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(DBTOOL_PATH), arguments);
@@ -103,11 +107,13 @@ ToolRun dbtool(const QStringList& arguments,
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-// A database file with the host's schema, the account DEMO and two stores.
+// A database file with the host's schema, the account DEMO, the role
+// KORVA_USER and three stores.
 void makeHostDatabase(const QString& path) {
     db::sqlite::SqliteConnection c(path, db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
     hostdb::createSchema(c.handle());
     hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), QStringLiteral("s3nha"));
+    hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), QStringLiteral("ROLE2026"));
     c.executeNative(
         QStringLiteral("INSERT INTO \"KORVA_MAT.ALMOXARIFADO\" VALUES (1, 'Central'), (2, NULL), "
                        "(3, 'a' || char(9) || 'b' || char(13, 10) || 'c\\n');"));
@@ -125,7 +131,8 @@ TEST(DbToolTest, LogsInAndPrintsRowsTabSeparatedOrTheHostsError) {
     makeHostDatabase(path);
     const QString user = QStringLiteral("--user");
     ToolRun r = dbtool(
-        {QStringLiteral("sql"), path, user, QStringLiteral("demo"),
+        {QStringLiteral("sql"), path, user, QStringLiteral("demo"), QStringLiteral("--role"),
+         QStringLiteral("KORVA_USER"),
          QStringLiteral("select codigo_almoxarifado c, nome, user u from korva_mat.almoxarifado "
                         "where codigo_almoxarifado >= :k order by 1"),
          QStringLiteral("-p"), QStringLiteral("k=1")});
@@ -163,7 +170,8 @@ TEST(DbToolTest, AScriptThatFailsNamesTheFileAndLineOfTheStatement) {
               "select nome\n"
               "  from korva_mat.almoxarifado where nada = 1;\n"
               "select 3 from dual;\n");
-    const QStringList arguments{"sql", path, "--user", "DEMO", "-f", script};
+    const QStringList arguments{"sql",    path,         "--user", "DEMO",
+                                "--role", "KORVA_USER", "-f",     script};
     ToolRun r = dbtool(arguments);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, QStringLiteral("N\n1\n"));
@@ -281,7 +289,8 @@ TEST(DbToolTest, AFileOrFolderWithoutPermissionSaysSo) {
     const QString inFolder = folder + QStringLiteral("/host.db");
     makeHostDatabase(inFolder);
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    r = dbtool({"sql", inFolder, "--user", "DEMO", "delete korva_mat.almoxarifado"});
+    r = dbtool(
+        {"sql", inFolder, "--user", "DEMO", "--role", "KORVA_USER", "delete korva.korva_session"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "ORA-16000: cannot write the database " + inFolder + ": the folder " + folder +
                          " cannot be written\n");
@@ -302,12 +311,27 @@ TEST(DbToolTest, CreatesADemoDatabaseOnceAndLogsInToIt) {
         {QStringLiteral("create"), path, QStringLiteral("--invoices"), QStringLiteral("40")});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(u"Log in as DEMO"));
-    EXPECT_FALSE(r.out.contains(u"s3nha"));  // a password given is never echoed
+    EXPECT_TRUE(
+        r.out.contains(u"The administrator ADMIN has the password from "
+                       u"DBTOOL_ADMIN_PASSWORD"));
+    EXPECT_TRUE(r.out.contains(u"--user DEMO --role KORVA_USER"));
+    for (const char* secret : {"s3nha", "ROLE2026", "chefe"})  // a password given is never echoed
+        EXPECT_FALSE(r.out.contains(QLatin1String(secret))) << secret;
 
     r = dbtool({QStringLiteral("sql"), path, QStringLiteral("--user"), QStringLiteral("ana"),
+                QStringLiteral("--role"), QStringLiteral("korva_user"),
                 QStringLiteral("select count(*) n from korva_mat.nota_entrada")});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("N\n40\n"));
+
+    // Hashes at the cost current guidance asks for; only the administrator reads them.
+    r = dbtool({"sql", path, "--user", "ADMIN",
+                "select nome, iteracoes from korva.usuario union all "
+                "select nome, iteracoes from korva.papel order by 1"},
+               QStringLiteral("chefe"));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("NOME\tITERACOES\nADMIN\t600000\nANA\t600000\n"
+                                    "DEMO\t600000\nKORVA_USER\t600000\n"));
 
     r = dbtool({QStringLiteral("sql"), path, QStringLiteral("--user"), QStringLiteral("DEMO"),
                 QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ROLE2026")});
@@ -324,6 +348,47 @@ TEST(DbToolTest, CreatesADemoDatabaseOnceAndLogsInToIt) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     EXPECT_EQ(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256), before);
+}
+
+// An account reaches the tables only through the role; dbtool enables it
+// with its password from the environment, never the command line.
+TEST(DbToolTest, TheRoleIsEnabledWithItsPasswordFromTheEnvironment) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("host.db"));
+    makeHostDatabase(path);
+    const QString count = QStringLiteral("select count(*) n from korva_mat.almoxarifado");
+    const QStringList withRole{"sql", path, "--user", "DEMO", "--role", "KORVA_USER", count};
+    const struct {
+        QStringList arguments;
+        std::optional<QString> rolePassword;
+        int exitCode;
+        QString out;
+        QString err;
+    } cases[] = {
+        {withRole, QStringLiteral("ROLE2026"), 0, "N\n3\n", ""},
+        {{"sql", path, "--user", "DEMO", count},
+         QStringLiteral("ROLE2026"),
+         1,
+         "",
+         "ORA-00942: table or view does not exist\n"},
+        {withRole, QStringLiteral("errada-secreta"), 1, "",
+         "ORA-01979: missing or invalid password for role 'KORVA_USER'\n"},
+        {withRole, std::nullopt, 2, "",
+         "dbtool: no password for the role KORVA_USER: set DBTOOL_ROLE_PASSWORD, or run dbtool on "
+         "a terminal to be asked for it\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = dbtool(c.arguments, QStringLiteral("s3nha"), {}, c.rolePassword);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, c.err);
+    }
+
+    // A role name is a name, not more of the statement.
+    const ToolRun r =
+        dbtool({"sql", path, "--user", "DEMO", "--role", "KORVA_USER IDENTIFIED BY x --", count});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(r.err.startsWith(u"dbtool: bad role name")) << r.err.toStdString();
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ const char* const help =
     "usage: dbtool create DATABASE [--seed N] [--invoices N]\n"
     "  Creates the demo database file DATABASE (it must not exist yet) with N\n"
     "  invoices (default 1000) generated from the seed (default 1), the demo\n"
-    "  accounts DEMO (may print the report) and ANA (may not), and the\n"
-    "  application role KORVA_USER. Passwords come from the environment variables\n"
-    "  DBTOOL_DEMO_PASSWORD (both accounts) and DBTOOL_ROLE_PASSWORD, or are\n"
+    "  accounts DEMO (may print the report) and ANA (may not), the application\n"
+    "  role KORVA_USER (without it the accounts reach no table) and the\n"
+    "  administrator ADMIN (every right, accounts, roles and rights included).\n"
+    "  Passwords come from the environment variables DBTOOL_DEMO_PASSWORD (both\n"
+    "  accounts), DBTOOL_ROLE_PASSWORD and DBTOOL_ADMIN_PASSWORD, or are\n"
     "  generated and printed once.\n";
 
 struct Options {
@@ -96,12 +98,15 @@ int runCreateCommand(const QStringList& arguments) {
     }
     bool demoGenerated = false;
     bool roleGenerated = false;
+    bool adminGenerated = false;
     const QString demoPassword = passwordFor("DBTOOL_DEMO_PASSWORD", demoGenerated);
     const QString rolePassword = passwordFor("DBTOOL_ROLE_PASSWORD", roleGenerated);
+    const QString adminPassword = passwordFor("DBTOOL_ADMIN_PASSWORD", adminGenerated);
     QElapsedTimer timer;
     timer.start();
     try {
-        hostdb::createDemoDatabase(options.database, options.demo, demoPassword, rolePassword);
+        hostdb::createDemoDatabase(options.database, options.demo, demoPassword, rolePassword,
+                                   adminPassword);
     } catch (const db::Error& e) {
         err << e.message() << '\n';
         return 1;
@@ -111,12 +116,18 @@ int runCreateCommand(const QStringList& arguments) {
         << QFileInfo(options.database).size() / 1024 << " KiB.\n"
         << "Log in as DEMO (may print the report) or ANA (may not)";
     if (demoGenerated) out << " with the password " << demoPassword;
-    out << ".\nThe role KORVA_USER";
+    out << ".\nThe role KORVA_USER, which they need to reach the tables, has the password ";
     if (roleGenerated)
-        out << " has the password " << rolePassword;
+        out << rolePassword;
     else
-        out << " has the password from DBTOOL_ROLE_PASSWORD";
-    out << ".\nExample: DBTOOL_PASSWORD=... dbtool sql " << options.database
-        << " --user DEMO \"select count(*) from korva_mat.nota_entrada\"\n";
+        out << "from DBTOOL_ROLE_PASSWORD";
+    out << ".\nThe administrator ADMIN has the password ";
+    if (adminGenerated)
+        out << adminPassword;
+    else
+        out << "from DBTOOL_ADMIN_PASSWORD";
+    out << ".\nExample: DBTOOL_PASSWORD=... DBTOOL_ROLE_PASSWORD=... dbtool sql "
+        << options.database
+        << " --user DEMO --role KORVA_USER \"select count(*) from korva_mat.nota_entrada\"\n";
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <vector>
 
@@ -21,10 +22,13 @@
 namespace {
 
 const char* const help =
-    "usage: dbtool sql DATABASE --user NAME [-p NAME[:TYPE]=VALUE]... (STATEMENT | -f FILE)...\n"
+    "usage: dbtool sql DATABASE --user NAME [--role ROLE] [-p NAME[:TYPE]=VALUE]...\n"
+    "                  (STATEMENT | -f FILE)...\n"
     "  Logs in to the database file DATABASE as NAME and runs host-dialect\n"
     "  statements. The password comes from the environment variable\n"
-    "  DBTOOL_PASSWORD, or is asked for on the terminal.\n"
+    "  DBTOOL_PASSWORD, or is asked for on the terminal. --role enables the\n"
+    "  role ROLE first (KORVA_USER grants what the report reads and writes),\n"
+    "  with its password from DBTOOL_ROLE_PASSWORD or asked for on the terminal.\n"
     "  TYPE is int, float, string, date (YYYY-MM-DD[ HH:MM:SS]) or null; without it\n"
     "  the value tells. A file holds statements ended by ';' (blocks by a '/' line);\n"
     "  a failing one is reported as FILE:LINE: and the host's message.\n"
@@ -43,6 +47,7 @@ struct Job {
 struct Options {
     QString database;
     QString user;
+    QString role;
     std::vector<ParameterArgument> parameters;
     std::vector<Job> jobs;
 };
@@ -58,14 +63,27 @@ bool readScript(const QString& path, std::vector<Job>& jobs, QString& error) {
     return true;
 }
 
+// A role is named as the host names it unquoted: a letter, then letters,
+// digits, '_', '$' or '#'.
+bool isRoleName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,29}$"));
+    return plain.match(name).hasMatch();
+}
+
 bool parseOptions(const QStringList& args, Options& out, QString& error) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         QString value;
-        if (a == u"--user" || a == u"-p" || a == u"-f") {
+        if (a == u"--user" || a == u"--role" || a == u"-p" || a == u"-f") {
             if (!takeOptionValue(args, i, value, error)) return false;
             if (a == u"--user") {
                 out.user = value;
+            } else if (a == u"--role") {
+                if (!isRoleName(value)) {
+                    error = QStringLiteral("bad role name '%1'").arg(value);
+                    return false;
+                }
+                out.role = value.toUpper();
             } else if (a == u"-f") {
                 if (!readScript(value, out.jobs, error)) return false;
             } else {
@@ -164,6 +182,25 @@ void logIn(db::Database& database, const Options& options, const QString& passwo
     database.open();
 }
 
+// SET ROLE with the password as a quoted identifier, so that any text
+// reaches the server as typed; an error never shows the password.
+void enableRole(const QString& role, const QString& password) {
+    QString quoted = password;
+    quoted.replace(u'"', QLatin1String("\"\""));
+    quoted = u'"' + quoted + u'"';
+    db::Query q(QStringLiteral("Data_Base"));
+    try {
+        q.setSqlText(QStringLiteral("SET ROLE ") + role + QStringLiteral(" IDENTIFIED BY ") +
+                     quoted);
+        q.execute();
+    } catch (const db::Error& e) {
+        QString message = e.message();
+        message.replace(quoted, QLatin1String("***"));
+        if (!password.isEmpty()) message.replace(password, QLatin1String("***"));
+        throw db::Error(message);
+    }
+}
+
 }  // namespace
 
 QString sqlCommandHelp() {
@@ -194,9 +231,20 @@ int runSqlCommand(const QStringList& arguments) {
             << ": set DBTOOL_PASSWORD, or run dbtool on a terminal to be asked for it\n";
         return 2;
     }
+    std::optional<QString> rolePassword;
+    if (!options.role.isEmpty()) {
+        rolePassword = readPassword(QStringLiteral("DBTOOL_ROLE_PASSWORD"),
+                                    QStringLiteral("Password for the role %1: ").arg(options.role));
+        if (!rolePassword) {
+            err << "dbtool: no password for the role " << options.role
+                << ": set DBTOOL_ROLE_PASSWORD, or run dbtool on a terminal to be asked for it\n";
+            return 2;
+        }
+    }
     try {
         db::Database database;
         logIn(database, options, *password);
+        if (rolePassword) enableRole(options.role, *rolePassword);
         runAll(options, out);
     } catch (const db::Error& e) {
         out.flush();

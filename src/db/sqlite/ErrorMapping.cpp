@@ -36,6 +36,8 @@ Error mapError(const QString& message, int extendedCode) {
     if (message.startsWith(QLatin1String("no such function")))
         return Error(QStringLiteral("ORA-00904: %1: invalid identifier")
                          .arg(quotedIdentifier(afterPrefix(message, QLatin1String("function:")))));
+    if (message.startsWith(QLatin1String("not authorized")))
+        return Error(QStringLiteral("ORA-01031: insufficient privileges"));
     if (message.startsWith(QLatin1String("ambiguous column name")))
         return Error(QStringLiteral("ORA-00918: column ambiguously defined"));
     if (message.contains(QLatin1String("syntax error")) ||
@@ -65,6 +67,8 @@ Error mapError(const QString& message, int extendedCode) {
                 "ORA-12154: TNS:could not resolve the connect identifier specified"));
         case SQLITE_READONLY:
             return Error(QStringLiteral("ORA-16000: database open for read-only access"));
+        case SQLITE_AUTH:  // the session's rights changed since the statement was checked
+            return Error(QStringLiteral("ORA-01031: insufficient privileges"));
         case SQLITE_MISUSE:
             return Error(QStringLiteral("ORA-03114: not connected to ORACLE"));
         default:

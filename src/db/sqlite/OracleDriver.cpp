@@ -26,8 +26,9 @@ void useHostDialect(SqliteConnection& connection) {
                             nullptr);
     // LIKE compares case by case on the host.
     sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
-    connection.setTranslator(
-        std::make_unique<dialect::OracleTranslator>(db, connection.routines()));
+    connection.setTranslator(std::make_unique<dialect::OracleTranslator>(
+        db, connection.routines(),
+        [&connection](const QString& table) { return connection.canSee(table); }));
 }
 
 void registerOracleDriver(SqliteDriver::Setup databaseSetup) {

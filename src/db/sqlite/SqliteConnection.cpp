@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <utility>
 
 #include "ErrorMapping.h"
 #include "SqlTranslator.h"
@@ -22,6 +23,37 @@ int openFlags(SqliteConnection::OpenMode mode) {
             return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     }
     return SQLITE_OPEN_READWRITE;
+}
+
+QString nameText(const char* name) {
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+// SQLite's request as an action of the session on an object.
+std::pair<AccessControl::Action, QString> request(int action, const char* first,
+                                                  const char* second) {
+    using Action = AccessControl::Action;
+    switch (action) {
+        case SQLITE_READ:
+            return {Action::Read, nameText(first)};
+        case SQLITE_INSERT:
+            return {Action::Insert, nameText(first)};
+        case SQLITE_UPDATE:
+            return {Action::Update, nameText(first)};
+        case SQLITE_DELETE:
+            return {Action::Delete, nameText(first)};
+        case SQLITE_FUNCTION:
+            return {Action::Call, nameText(second)};
+        default:
+            return {Action::Other, QString()};
+    }
+}
+
+// What every statement does, whatever its rights: select, and the
+// savepoints a block runs in.
+bool alwaysAllowed(int action) {
+    return action == SQLITE_SELECT || action == SQLITE_TRANSACTION || action == SQLITE_SAVEPOINT ||
+           action == SQLITE_RECURSIVE;
 }
 
 bool onlyBlanks(const char* text) {
@@ -68,8 +100,27 @@ void SqliteConnection::executeNative(const QString& sql) {
     if (rc != SQLITE_OK) throw mapError(handle_->db, rc);
 }
 
+void SqliteConnection::setAccessControl(std::shared_ptr<const AccessControl> access) {
+    access_ = std::move(access);
+    sqlite3_set_authorizer(handle_->db, access_ ? &SqliteConnection::authorize : nullptr, this);
+}
+
+int SqliteConnection::authorize(void* self, int action, const char* first, const char* second,
+                                const char*, const char*) {
+    auto& connection = *static_cast<SqliteConnection*>(self);
+    if (connection.trusted_ > 0 || alwaysAllowed(action)) return SQLITE_OK;
+    const auto [what, object] = request(action, first, second);
+    const QString refusal = connection.access_->refusal(what, object);
+    if (refusal.isEmpty()) return SQLITE_OK;
+    if (connection.refusal_.isEmpty()) connection.refusal_ = refusal;  // the first one tells
+    return SQLITE_DENY;
+}
+
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
-    const Translation translation = translator_->translate(sql);
+    const Translation translation = [&] {
+        const TrustedScope trusted(*this);  // the translation reads SQLite's catalog
+        return translator_->translate(sql);
+    }();
     const bool emptyIsNull = translator_->emptyStringIsNull();
     if (translation.statements.size() == 1 && !translation.block)
         return prepareOne(translation.statements.front(), sql, translation.columnTypes,
@@ -87,8 +138,11 @@ std::unique_ptr<SqliteStatement> SqliteConnection::prepareOne(const QString& nat
     const QByteArray text = native.toUtf8();
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
+    refusal_.clear();
     const int rc = sqlite3_prepare_v3(handle_->db, text.constData(), int(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &statement, &tail);
+    // SQLite words a refusal its own way (and a refused function as an error).
+    if (rc != SQLITE_OK && !refusal_.isEmpty()) throw Error(refusal_);
     if (rc != SQLITE_OK) throw mapError(handle_->db, rc);
     if (!statement) throw Error(QStringLiteral("ORA-00900: invalid SQL statement"));
     if (tail && !onlyBlanks(tail)) {
@@ -104,6 +158,7 @@ void SqliteConnection::closeConnection() {
     kept_.clear();
     sqlite3* db = handle_->db;
     handle_->db = nullptr;
+    sqlite3_set_authorizer(db, nullptr, nullptr);  // a zombie connection outlives this object
     sqlite3_close_v2(db);
 }
 

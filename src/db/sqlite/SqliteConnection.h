@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "AccessControl.h"
 #include "HostFunctions.h"
 #include "Routines.h"
 #include "SqlTranslator.h"
@@ -48,6 +49,28 @@ public:
     // What the host functions read: the session's user, the server clock's offset.
     HostFunctionSettings& hostSettings() { return hostSettings_; }
 
+    // Puts the session's rights in force: from now on each statement is
+    // checked as SQLite prepares it, and a table the session cannot see is
+    // unknown to the translation. Without one every statement may run.
+    void setAccessControl(std::shared_ptr<const AccessControl> access);
+    bool canSee(const QString& table) const { return !access_ || access_->canSee(table); }
+
+    // While one lives, statements are prepared with every right: the
+    // database's own code (its routines run with their owner's rights, the
+    // translation reads SQLite's catalog), never a caller's statement.
+    class TrustedScope {
+    public:
+        explicit TrustedScope(SqliteConnection& connection) : connection_(connection) {
+            ++connection_.trusted_;
+        }
+        ~TrustedScope() { --connection_.trusted_; }
+        TrustedScope(const TrustedScope&) = delete;
+        TrustedScope& operator=(const TrustedScope&) = delete;
+
+    private:
+        SqliteConnection& connection_;
+    };
+
     // Keeps `object` (a database's state for this session, which may hold
     // prepared statements) until the connection closes, and lets it go
     // before SQLite closes.
@@ -58,6 +81,9 @@ protected:
     void closeConnection() override;
 
 private:
+    static int authorize(void* self, int action, const char* first, const char* second,
+                         const char* database, const char* trigger);
+
     std::unique_ptr<SqliteStatement> prepareOne(const QString& native, const QString& sql,
                                                 const std::vector<DataType>& types,
                                                 bool emptyStringIsNull);
@@ -65,6 +91,9 @@ private:
     RoutineRegistry routines_;
     HostFunctionSettings hostSettings_;
     std::vector<std::shared_ptr<void>> kept_;
+    std::shared_ptr<const AccessControl> access_;
+    int trusted_ = 0;
+    QString refusal_;  // why SQLite was told no, for the error of the prepare
     std::shared_ptr<SqliteHandle> handle_;
     std::unique_ptr<SqlTranslator> translator_;
     QString userName_;

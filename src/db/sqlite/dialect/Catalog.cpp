@@ -14,9 +14,13 @@ const ColumnInfo* TableInfo::column(const QString& columnName) const {
 
 const TableInfo* Catalog::find(const QString& schema, const QString& table) {
     if (!loaded_) load();
-    if (const TableInfo* found = lookup(schema, table)) return found;
-    load();
-    return lookup(schema, table);
+    const TableInfo* found = lookup(schema, table);
+    if (!found) {
+        load();
+        found = lookup(schema, table);
+    }
+    if (found && visible_ && !visible_(found->sqliteName)) return nullptr;
+    return found;
 }
 
 const TableInfo* Catalog::lookup(const QString& schema, const QString& table) {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "db/DataType.h"
@@ -27,10 +28,14 @@ struct TableInfo {
 
 // The tables of a SQLite database as the host names them, read on demand
 // and read again when a name is not found (a table may have been created
-// since).
+// since). A table the session cannot see (no right on it) is not found.
 class Catalog {
 public:
-    explicit Catalog(sqlite3* db) : db_(db) {}
+    // Whether the session can see a table, by its SQLite name.
+    using Visibility = std::function<bool(const QString& sqliteName)>;
+
+    explicit Catalog(sqlite3* db, Visibility visible = nullptr)
+        : db_(db), visible_(std::move(visible)) {}
 
     // SCHEMA.TABLE, or TABLE alone for a table outside any schema (a schema's
     // table needs its schema: there are no public synonyms). Null when there is none.
@@ -41,6 +46,7 @@ private:
     void load();
 
     sqlite3* db_;
+    Visibility visible_;
     bool loaded_ = false;
     QHash<QString, TableInfo> tables_;  // by "SCHEMA.TABLE" or "TABLE", upper case
 };

@@ -9,8 +9,9 @@ namespace {
 constexpr qsizetype cacheLimit = 1024;
 }
 
-OracleTranslator::OracleTranslator(sqlite3* db, const RoutineRegistry& routines)
-    : catalog_(db), routines_(routines) {
+OracleTranslator::OracleTranslator(sqlite3* db, const RoutineRegistry& routines,
+                                   Catalog::Visibility visible)
+    : catalog_(db, std::move(visible)), routines_(routines) {
 }
 
 Translation OracleTranslator::translate(const QString& sql) {

@@ -15,7 +15,8 @@ namespace db::sqlite::dialect {
 // distinct text once and keeps what it became.
 class OracleTranslator final : public SqlTranslator {
 public:
-    OracleTranslator(sqlite3* db, const RoutineRegistry& routines);
+    OracleTranslator(sqlite3* db, const RoutineRegistry& routines,
+                     Catalog::Visibility visible = nullptr);
 
     Translation translate(const QString& sql) override;
     bool emptyStringIsNull() const override { return true; }
