@@ -17,6 +17,7 @@
 #include "Screen.h"
 #include "db/ConnectionParams.h"
 #include "db/Database.h"
+#include "db/Query.h"
 #include "db/Session.h"
 
 namespace {
@@ -30,7 +31,16 @@ db::Handle logIn(const QString& path) {
     login.setValue(QStringLiteral("SERVER NAME"), path);
     login.setValue(QStringLiteral("USER NAME"), QStringLiteral("DEMO"));
     login.setValue(QStringLiteral("PASSWORD"), QStringLiteral("s3nha"));
-    return db::Session::defaultSession().openConnection(QStringLiteral("ORACLE"), login);
+    const db::Handle handle =
+        db::Session::defaultSession().openConnection(QStringLiteral("ORACLE"), login);
+    // The host reaches its tables through the application role, as erp-host does.
+    db::Database host;
+    host.setDatabaseName(QStringLiteral("Host_Base"));
+    host.setHandle(handle);
+    db::Query role(QStringLiteral("Host_Base"));
+    role.setSqlText(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY PAPEL1"));
+    role.execute();
+    return handle;
 }
 
 }  // namespace

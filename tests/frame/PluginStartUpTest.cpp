@@ -38,6 +38,7 @@ protected:
         SqliteConnection c(database, SqliteConnection::OpenMode::ReadWriteCreate);
         hostdb::createSchema(c.handle());
         hostdb::createAccount(c.handle(), QStringLiteral("DEMO"), QStringLiteral("s3nha"));
+        hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), QStringLiteral("PAPEL1"));
     }
 
     QString writeSettings(const QByteArray& text, QFileDevice::Permissions permissions) {
