@@ -13,7 +13,7 @@
 struct Screen {
     QStringList seen;
     QStringList boxCaptions;  // the title bar of each box seen
-    QObject watching;  // the look-outs end with the Screen
+    QObject watching;         // the look-outs end with the Screen
 
     void watch() {
         QTimer::singleShot(50, &watching, [this] {
