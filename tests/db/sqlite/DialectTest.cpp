@@ -2,13 +2,9 @@
 // stands, and the behaviour of statements that only running them shows.
 #include <gtest/gtest.h>
 
+#include "DialectRun.h"
 #include "ErrorOf.h"
 #include "QtPrinters.h"
-#include "ScratchDatabase.h"
-#include "db/Database.h"
-#include "db/Field.h"
-#include "db/Query.h"
-#include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/dialect/Parser.h"
 #include "db/sqlite/dialect/Printer.h"
 
@@ -86,26 +82,6 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         EXPECT_EQ(printStatement(*parseStatement(printed)), printed) << sql;
     }
 }
-
-// Statements run through the ORACLE driver on a small file.
-struct DialectRunTest : ::testing::Test {
-    ScratchDatabase scratch{
-        QStringLiteral("CREATE TABLE \"S.T\" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));"
-                       "INSERT INTO \"S.T\" VALUES (1, 'um'), (2, 'dois');")};
-    db::Database database;
-    DialectRunTest() {
-        db::sqlite::registerOracleDriver();
-        database.setDatabaseName(QStringLiteral("Data_Base"));
-        database.setDriverName(QStringLiteral("ORACLE"));
-        database.setParamsText(scratch.paramsText());
-    }
-    QString scalar(const QString& sql) {
-        db::Query q(QStringLiteral("Data_Base"));
-        q.setSqlText(sql);
-        q.open();
-        return q.field(0).isNull() ? QStringLiteral("NULL") : q.field(0).asString();
-    }
-};
 
 TEST_F(DialectRunTest, ABlockThatFailsUndoesItsOwnChanges) {
     db::Query block(QStringLiteral("Data_Base"));
