@@ -3,10 +3,12 @@
 // answer; what the embedded database cannot take is the host's error with
 // the position, never a crash nor a message of SQLite's.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "DialectRun.h"
 #include "ErrorOf.h"
 #include "QtPrinters.h"
+#include "db/sqlite/dialect/OracleTranslator.h"
 #include "db/sqlite/dialect/Parser.h"
 
 namespace {
@@ -141,6 +143,44 @@ TEST_F(DialectRunTest, WhatSqliteCannotReadIsTheHostsErrorWithThePosition) {
                   c.message)
             << c.sql.left(120).toStdString();
     }
+}
+
+// Statements SQLite would refuse in its own words.
+TEST_F(DialectRunTest, WhatSqliteWouldRefuseIsRefusedInTheHostsWords) {
+    const struct {
+        const char* sql;
+        const char* message;
+    } cases[] = {
+        {"select (select k, v from s.t where k = 1) from dual", "ORA-00913: too many values"},
+        {"select 1 from s.t where k in (select k, v from s.t)", "ORA-00913: too many values"},
+        {"insert into s.t values (3, 'tres', 4)", "ORA-00913: too many values"},
+        {"insert into s.t (k, v) values (3)", "ORA-00947: not enough values"},
+        {"insert into s.t select k from s.t", "ORA-00947: not enough values"},
+    };
+    for (const auto& c : cases) {
+        db::Query q(QStringLiteral("Data_Base"));
+        q.setSqlText(QString::fromUtf8(c.sql));
+        EXPECT_EQ(errorOf([&] { c.sql[0] == 'i' ? q.execute() : q.open(); }),
+                  QString::fromUtf8(c.message))
+            << c.sql;
+    }
+}
+
+TEST(DialectGeneratorTest, ARoutineTakesTheArgumentsItIsRegisteredWith) {
+    sqlite3* db = nullptr;
+    sqlite3_open(":memory:", &db);
+    db::sqlite::RoutineRegistry routines;
+    routines.add(u"KORVA.PKG.F"_s, {u"f"_s, db::DataType::Integer, false, 1});
+    db::sqlite::dialect::OracleTranslator translator(db, routines);
+    const QString wrong =
+        u"ORA-06553: PLS-306: wrong number or types of arguments in call to 'F' (at line 1, "_s;
+    EXPECT_EQ(errorOf([&] { translator.translate(u"select korva.pkg.f(1, 2) from dual"_s); }),
+              wrong + u"column 8)"_s);
+    EXPECT_EQ(errorOf([&] { translator.translate(u"begin korva.pkg.f; end;"_s); }),
+              wrong + u"column 7)"_s);
+    EXPECT_EQ(translator.translate(u"select korva.pkg.f(1) x from dual"_s).statements,
+              std::vector<QString>{u"SELECT f(1) AS \"X\""_s});
+    sqlite3_close(db);
 }
 
 // Text SQLite would read otherwise than the host, or not at all.

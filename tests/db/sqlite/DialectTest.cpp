@@ -74,6 +74,9 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1 FROM DUAL",
         "BEGIN KORVA.P(++++++++++++++++++++++++++++++++++++++++++++++++++++++++++:x); END;",
         "SELECT a - - 1, NOT (a = 1 AND b = 2), - (a * b), (a + b) * c, a - (b - c) FROM t",
+        // Chains are one node: one of the same precedence inside keeps its parentheses.
+        "SELECT (a + b) + c - (d - e) || f, a * (b / c) FROM t WHERE (a = 1 OR b = 2) OR c = 3 "
+        "AND (d = 4 AND e = 5)",
         // Found by fuzzing: upper-casing a name may add a combining mark (U+01F0 -> J + U+030C).
         "SELECT A FROM \xC7\xB0RVA_MAT.NOTA_ENTRADA",
     };

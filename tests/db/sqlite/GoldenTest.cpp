@@ -104,7 +104,8 @@ void addRoutines(db::sqlite::SqliteConnection& connection, const db::ConnectionP
         sqlite3_create_function(connection.handle(), e.function, e.arguments, SQLITE_UTF8, nullptr,
                                 e.body, nullptr, nullptr);
         connection.routines().add(QString::fromLatin1(e.hostName),
-                                  {QString::fromLatin1(e.function), e.result, e.procedure});
+                                  {QString::fromLatin1(e.function), e.result, e.procedure,
+                                   e.arguments});
     }
     sqlite3_create_function(connection.handle(), "ora_set_role", 2, SQLITE_UTF8, nullptr, setRole,
                             nullptr, nullptr);

@@ -200,6 +200,8 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
 Typed Generator::subquery(const Expr& e, const Scope& scope) {
     std::vector<OutputColumn> outputs;
     const Typed query = select(*e.query, &scope, outputs);
+    if (e.kind != Expr::Kind::Exists && outputs.size() > 1)
+        throw Error(QStringLiteral("ORA-00913: too many values"));
     Piece p(e.offset);
     if (e.kind == Expr::Kind::Exists) {
         p << u"EXISTS (";
@@ -279,6 +281,12 @@ Typed Generator::routineCall(const QualifiedName& name, const Expr* call, const 
         parts << n.text;
     const Routine* routine = routines_.find(parts.join(u'.'));
     if (!routine) throw invalidIdentifier(hostQuotedName(name));
+    const size_t count = call ? call->args.size() : 0;
+    if (routine->arguments >= 0 && count != size_t(routine->arguments))
+        throw errorAt(sql_, offset,
+                      QStringLiteral("ORA-06553: PLS-306: wrong number or types of arguments in "
+                                     "call to '%1'")
+                          .arg(name.back().text));
     return function(routine->sqliteFunction, call ? arguments(*call, scope) : std::vector<Typed>(),
                     routine->result, offset);
 }
