@@ -23,10 +23,14 @@ struct Call {
 };
 
 const Call calls[] = {
-    {"SELECT ora_to_char(?1, ?2)", Value::Text},      {"SELECT ora_to_char(?1, ?2)", Value::Real},
-    {"SELECT ora_to_char(?1, ?2)", Value::Integer},   {"SELECT ora_date_to_char(?1, ?2)", Value::Text},
-    {"SELECT ora_to_date(?1, ?2)", Value::Text},      {"SELECT ora_date_trunc(?1, ?2)", Value::Text},
-    {"SELECT ora_to_number(?1)", Value::Text},        {"SELECT ora_to_date(?1)", Value::Text},
+    {"SELECT ora_to_char(?1, ?2)", Value::Text},
+    {"SELECT ora_to_char(?1, ?2)", Value::Real},
+    {"SELECT ora_to_char(?1, ?2)", Value::Integer},
+    {"SELECT ora_date_to_char(?1, ?2)", Value::Text},
+    {"SELECT ora_to_date(?1, ?2)", Value::Text},
+    {"SELECT ora_date_trunc(?1, ?2)", Value::Text},
+    {"SELECT ora_to_number(?1)", Value::Text},
+    {"SELECT ora_to_date(?1)", Value::Text},
 };
 constexpr size_t callCount = sizeof calls / sizeof calls[0];
 

@@ -3,7 +3,8 @@
 // prepared and stepped on a fixture database (the stand-in host schema with
 // the golden cases' rows), and its changes rolled back. No input may crash;
 // the translator's errors are the host's; what it writes is SQL that SQLite
-// reads, exactly one statement per text.
+// reads, exactly one statement per text; what fails as it runs fails with
+// the host's error (through the driver's own mapping).
 #include <sqlite3.h>
 
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include "HostSchema.h"
 #include "db/Error.h"
+#include "db/sqlite/ErrorMapping.h"
 #include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/SqliteConnection.h"
 
@@ -90,7 +92,12 @@ void run(sqlite3* db, const QString& sql, const QString& native) {
     if (!statement) failWith("the translation is empty", sql, native);
     if (!onlyBlanks(tail)) failWith("the translation holds more than one statement", sql, native);
     progress = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && rc != SQLITE_INTERRUPT) {
+        const QString message = db::sqlite::mapError(db, rc).message();
+        if (message.startsWith(u"ORA-00600")) failWith("not the host's error", sql, message);
     }
     sqlite3_finalize(statement);
 }

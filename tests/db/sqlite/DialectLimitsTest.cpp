@@ -8,6 +8,7 @@
 #include "DialectRun.h"
 #include "ErrorOf.h"
 #include "QtPrinters.h"
+#include "db/sqlite/SqliteConnection.h"
 #include "db/sqlite/dialect/OracleTranslator.h"
 #include "db/sqlite/dialect/Parser.h"
 
@@ -40,19 +41,15 @@ TEST_F(DialectRunTest, LongChainsOfOneOperatorRunWithTheRightAnswer) {
         {u"select count(*) from s.t where "_s + repeated(u"k = 0"_s, u" or "_s, 10000) +
              u" or k = 2"_s,
          u"1"_s},
-        {u"select count(*) from s.t where "_s + repeated(u"k > 0"_s, u" and "_s, 10000),
-         u"2"_s},
+        {u"select count(*) from s.t where "_s + repeated(u"k > 0"_s, u" and "_s, 10000), u"2"_s},
         // Regrouped runs keep their signs: 10000 - 1 - 1 ... and 3 - 1 + 3 - 1 ...
         {u"select 10000 - "_s + repeated(u"1"_s, u" - "_s, 5000) + u" from dual"_s, u"5000"_s},
         {u"select "_s + repeated(u"3 - 1"_s, u" + "_s, 3000) + u" from dual"_s, u"6000"_s},
         {u"select "_s + repeated(u"1"_s, u" * "_s, 2000) + u" * 7 from dual"_s, u"7"_s},
-        {u"select length("_s + repeated(u"'ab'"_s, u" || "_s, 3000) + u") from dual"_s,
-         u"6000"_s},
-        {u"select coalesce("_s + repeated(u"null"_s, u", "_s, 200) + u", 5) from dual"_s,
-         u"5"_s},
+        {u"select length("_s + repeated(u"'ab'"_s, u" || "_s, 3000) + u") from dual"_s, u"6000"_s},
+        {u"select coalesce("_s + repeated(u"null"_s, u", "_s, 200) + u", 5) from dual"_s, u"5"_s},
         // GREATEST compares as its first argument says: as numbers here.
-        {u"select greatest(9, "_s + repeated(u"'10'"_s, u", "_s, 200) + u") from dual"_s,
-         u"10"_s},
+        {u"select greatest(9, "_s + repeated(u"'10'"_s, u", "_s, 200) + u") from dual"_s, u"10"_s},
         {u"select count(*) from s.t where k in ("_s + repeated(u"2"_s, u", "_s, 10000) + u")"_s,
          u"1"_s},
     };
@@ -105,9 +102,8 @@ TEST(DialectParserTest, AMillionTermsBeforeASyntaxErrorAreFreed) {
 }
 
 TEST_F(DialectRunTest, WhatSqliteCannotReadIsTheHostsErrorWithThePosition) {
-    const QString nestedNvl =
-        u"select "_s + repeated(u"nvl("_s, {}, 40) + u"1"_s + repeated(u", 2)"_s, {}, 40) +
-        u" from dual"_s;
+    const QString nestedNvl = u"select "_s + repeated(u"nvl("_s, {}, 40) + u"1"_s +
+                              repeated(u", 2)"_s, {}, 40) + u" from dual"_s;
     const QString nestedCase = u"select "_s + repeated(u"case when 1 = 1 then "_s, {}, 30) +
                                u"7"_s + repeated(u" end"_s, {}, 30) + u" from dual"_s;
     const QString nestedSelect = u"select k from s.t where "_s +
@@ -128,9 +124,10 @@ TEST_F(DialectRunTest, WhatSqliteCannotReadIsTheHostsErrorWithThePosition) {
         {nestedSelect, nested + columnOf(nestedSelect, u"select"_s, -1) + u')'},
         {divisions, nested + columnOf(divisions, u"1"_s, 1) + u')'},
         {blocks, nested + columnOf(blocks, u"BEGIN"_s, 64) + u')'},
-        {unions, u"ORA-03001: unimplemented feature (more than 500 queries joined by UNION, "_s
-                 u"MINUS or INTERSECT at "_s +
-                     columnOf(unions, u"select"_s, 500) + u')'},
+        {unions,
+         u"ORA-03001: unimplemented feature (more than 500 queries joined by UNION, "_s
+         u"MINUS or INTERSECT at "_s +
+             columnOf(unions, u"select"_s, 500) + u')'},
         {tables, u"ORA-03001: unimplemented feature (more than 64 tables in a FROM list at "_s +
                      columnOf(tables, u"s.t"_s, 64) + u')'},
         {columns, u"ORA-01792: maximum number of columns in a table or view is 1000 (at "_s +
@@ -156,6 +153,20 @@ TEST_F(DialectRunTest, WhatSqliteWouldRefuseIsRefusedInTheHostsWords) {
         {"insert into s.t values (3, 'tres', 4)", "ORA-00913: too many values"},
         {"insert into s.t (k, v) values (3)", "ORA-00947: not enough values"},
         {"insert into s.t select k from s.t", "ORA-00947: not enough values"},
+        {"select 1 from s.t where count(*) > 1",
+         "ORA-00934: group function is not allowed here (at line 1, column 25)"},
+        {"select 1 from s.t group by k, count(*)",
+         "ORA-00934: group function is not allowed here (at line 1, column 31)"},
+        {"update s.t set v = max(v)",
+         "ORA-00934: group function is not allowed here (at line 1, column 20)"},
+        {"select count(count(k)) from s.t",
+         "ORA-03001: unimplemented feature (nested group function at line 1, column 14)"},
+        {"select max(rownum) from s.t",
+         "ORA-03001: unimplemented feature (ROWNUM in this place at line 1, column 12)"},
+        {"select 1 from s.t having 1 = 1",
+         "ORA-03001: unimplemented feature (HAVING without GROUP BY or a group function at line "
+         "1, column 26)"},
+        {"select sum(9223372036854775807) from s.t", "ORA-01426: numeric overflow"},
     };
     for (const auto& c : cases) {
         db::Query q(QStringLiteral("Data_Base"));
@@ -164,6 +175,9 @@ TEST_F(DialectRunTest, WhatSqliteWouldRefuseIsRefusedInTheHostsWords) {
                   QString::fromUtf8(c.message))
             << c.sql;
     }
+    // A number in GROUP BY is a constant on the host, not a column's position.
+    EXPECT_EQ(scalar(u"select count(*) from s.t group by 5"_s), u"2"_s);
+    EXPECT_EQ(scalar(u"select count(*) from (select k from s.t order by -1)"_s), u"2"_s);
 }
 
 TEST(DialectGeneratorTest, ARoutineTakesTheArgumentsItIsRegisteredWith) {
@@ -183,6 +197,20 @@ TEST(DialectGeneratorTest, ARoutineTakesTheArgumentsItIsRegisteredWith) {
     sqlite3_close(db);
 }
 
+// SQLite's own dialect, as dbtool may pass it, meets the same limits.
+TEST(SqliteErrorTest, SqlitesLimitsAreTheHostsNestingError) {
+    db::sqlite::SqliteConnection c(u":memory:"_s,
+                                   db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
+    const QString nested = u"ORA-00900: invalid SQL statement (statement nested too deeply)"_s;
+    EXPECT_EQ(errorOf([&] {
+                  c.executeNative(u"SELECT "_s + repeated(u"("_s, {}, 200) + u"1"_s +
+                                  repeated(u")"_s, {}, 200));
+              }),
+              nested);
+    EXPECT_EQ(errorOf([&] { c.executeNative(u"SELECT "_s + repeated(u"1"_s, u" + "_s, 1500)); }),
+              nested);
+}
+
 // Text SQLite would read otherwise than the host, or not at all.
 TEST_F(DialectRunTest, CharactersOutsideTheDialectAreTheHostsErrors) {
     const struct {
@@ -198,6 +226,9 @@ TEST_F(DialectRunTest, CharactersOutsideTheDialectAreTheHostsErrors) {
          u"ORA-00900: invalid SQL statement (unexpected character U+0000 at line 1, column 10)"_s},
         {u"select \"A"_s + QChar(0) + u"\" from dual"_s,
          u"ORA-00900: invalid SQL statement (unexpected character U+0000 at line 1, column 10)"_s},
+        {u"select \U0001F600 from dual"_s,
+         u"ORA-00900: invalid SQL statement (unexpected character '\U0001F600' at line 1, "
+         u"column 8)"_s},
         {u"select :a#b from dual"_s,
          u"ORA-01745: invalid host/bind variable name (at line 1, column 8)"_s},
     };

@@ -134,7 +134,7 @@ Typed Generator::insert(const Statement& s) {
     p << u" VALUES (";
     for (size_t i = 0; i < s.values.size(); ++i) {
         if (i > 0) p << u", ";
-        clause(p, expr(*s.values[i], none), i == 0 ? 7 : 9);
+        clause(p, ungrouped(*s.values[i], none), i == 0 ? 7 : 9);
     }
     p << u")";
     p.reaches(9);
@@ -158,11 +158,11 @@ Typed Generator::update(const Statement& s) {
             throw invalidIdentifier(quoteIdentifier(a.column.text));
         if (i > 0) p << u", ";
         p << quoteIdentifier(a.column.text) << u" = ";
-        clause(p, expr(*a.value, scope), i == 0 ? 8 : 10);
+        clause(p, ungrouped(*a.value, scope), i == 0 ? 8 : 10);
     }
     if (s.where) {
         p << u" WHERE ";
-        clause(p, expr(*s.where, scope), 9);
+        clause(p, ungrouped(*s.where, scope), 9);
     }
     return query(p);
 }
@@ -177,7 +177,7 @@ Typed Generator::deleteStatement(const Statement& s) {
              .arg(quoteIdentifier(target.sqliteTable), quoteIdentifier(target.name));
     if (s.where) {
         p << u" WHERE ";
-        clause(p, expr(*s.where, scope), 6);
+        clause(p, ungrouped(*s.where, scope), 6);
     }
     return query(p);
 }
@@ -186,10 +186,10 @@ Typed Generator::deleteStatement(const Statement& s) {
 Typed Generator::procedureCall(const Expr& call, const Scope& scope) {
     Piece p(call.offset);
     p << u"SELECT ";
-    clause(p,
-           routineCall(call.name, call.kind == Expr::Kind::Call ? &call : nullptr, scope,
-                       call.offset),
-           4);
+    clause(
+        p,
+        routineCall(call.name, call.kind == Expr::Kind::Call ? &call : nullptr, scope, call.offset),
+        4);
     return query(p);
 }
 

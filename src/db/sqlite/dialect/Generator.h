@@ -28,6 +28,9 @@ public:
 
     Translation generate(const Statement& statement);
 
+    // The first group function in `e`, not looking into sub-selects.
+    static const Expr* aggregateIn(const Expr& e);
+
 private:
     struct OutputColumn {
         QString name;
@@ -80,6 +83,8 @@ private:
     Piece limitedRows(Scope& scope, const Piece& from, std::vector<Typed> conditions, int limit,
                       int offset);
     Typed conjunction(std::vector<Typed> conditions, int offset);
+    Typed ungrouped(const Expr& e, const Scope& scope);
+    Typed notPosition(Typed term, const Expr& e) const;
 
     // expressions (GeneratorExpression.cpp)
     Typed expr(const Expr& e, const Scope& scope);
@@ -96,8 +101,7 @@ private:
     Typed isTest(const Typed& value, const Typed* other, bool negated, int offset) const;
     Typed caseOf(const Typed* operand, const std::vector<std::pair<Typed, Typed>>& pairs,
                  const Typed* otherwise, int offset) const;
-    Typed routineCall(const QualifiedName& name, const Expr* call, const Scope& scope,
-                      int offset);
+    Typed routineCall(const QualifiedName& name, const Expr* call, const Scope& scope, int offset);
     std::vector<Typed> arguments(const Expr& e, const Scope& scope);
     std::optional<Resolved> resolve(const QualifiedName& name, const Scope& scope) const;
 
@@ -134,6 +138,7 @@ private:
     Catalog& catalog_;
     const RoutineRegistry& routines_;
     int subqueryCount_ = 0;
+    int insideAggregate_ = 0;  // group functions around the expression being written
 };
 
 // "name" with embedded quotes doubled, as SQLite quotes an identifier.

@@ -135,7 +135,8 @@ Typed Generator::expr(const Expr& e, const Scope& scope) {
 
 Typed Generator::unary(const Expr& e, const Scope& scope) {
     Typed operand = expr(*e.args[0], scope);
-    if (e.op == u"NOT") return prefixed(u"NOT", std::move(operand), Prec::Not, DataType::Unknown, e.offset);
+    if (e.op == u"NOT")
+        return prefixed(u"NOT", std::move(operand), Prec::Not, DataType::Unknown, e.offset);
     if (e.op == u"+") return operand;
     const DataType type = operand.type;
     return prefixed(u"-", std::move(operand), Prec::Unary, type, e.offset);
@@ -235,7 +236,8 @@ Typed Generator::column(const Expr& e, const Scope& scope) {
         if (word == u"USER") return function(u"ora_user", {}, DataType::String, e.offset);
         if (word == u"ROWNUM") {
             // In a select list: the row's number in the order the FROM delivers it.
-            if (!scope.rownumAllowed) fail(e.offset, QStringLiteral("ROWNUM in this place"));
+            if (!scope.rownumAllowed || insideAggregate_ > 0)
+                fail(e.offset, QStringLiteral("ROWNUM in this place"));
             // "ID LP RP OVER LP window RP"
             return leaf(QStringLiteral("ROW_NUMBER() OVER ()"), DataType::Integer, e.offset, 7);
         }
@@ -337,7 +339,11 @@ Typed Generator::caseOf(const Typed* operand, const std::vector<std::pair<Typed,
 Typed Generator::aggregate(const QString& name, const Expr& e, const Scope& scope) {
     if (e.star) return leaf(QStringLiteral("COUNT(*)"), DataType::Integer, e.offset, 4);
     if (e.args.size() != 1) throw wrongArguments();
+    if (const Expr* inner = aggregateIn(*e.args[0]))
+        fail(inner->offset, QStringLiteral("nested group function"));
+    ++insideAggregate_;
     const Typed a = expr(*e.args[0], scope);
+    --insideAggregate_;
     Piece p(e.offset);
     p << name << (e.distinct ? QStringLiteral("(DISTINCT ") : QStringLiteral("("));
     p.add(a, 3);

@@ -57,13 +57,14 @@ bool isRownum(const Expr& e) {
 }
 
 bool isAggregate(const Expr& e) {
-    if (e.kind == Expr::Kind::Call && e.name.size() == 1) {
-        static const QStringView names[] = {u"COUNT", u"SUM", u"MAX", u"MIN", u"AVG"};
-        for (QStringView n : names)
-            if (e.name[0].text == n) return true;
-    }
-    return std::any_of(e.args.begin(), e.args.end(),
-                       [](const ExprPtr& a) { return isAggregate(*a); });
+    return Generator::aggregateIn(e) != nullptr;
+}
+
+// An integer SQLite would read as a column's position in GROUP BY or ORDER BY.
+bool isIntegerConstant(const Expr& e) {
+    if (e.kind == Expr::Kind::Unary && e.op != u"NOT") return isIntegerConstant(*e.args[0]);
+    return e.kind == Expr::Kind::Number && !e.text.contains(u'.') &&
+           !e.text.contains(u'e', Qt::CaseInsensitive);
 }
 
 QString derivedName(const SelectItem& item) {
@@ -90,9 +91,9 @@ QString derivedName(const SelectItem& item) {
 
 Typed Generator::select(const Select& s, const Scope* outer, std::vector<OutputColumn>& outputs) {
     if (s.cores.size() > compoundLimit)
-        throw tooMany(sql_, s.cores[compoundLimit].offset,
-                      QStringLiteral("%1 queries joined by UNION, MINUS or INTERSECT")
-                          .arg(compoundLimit));
+        throw tooMany(
+            sql_, s.cores[compoundLimit].offset,
+            QStringLiteral("%1 queries joined by UNION, MINUS or INTERSECT").arg(compoundLimit));
     if (s.cores.size() == 1) return core(s.cores.front(), outer, outputs, &s.orderBy);
 
     Piece q(s.cores.front().offset);
@@ -132,7 +133,7 @@ Typed Generator::core(const SelectCore& c, const Scope* outer, std::vector<Outpu
             limit = std::min(limit, *rows);
             continue;
         }
-        conditions.push_back(expr(*e, scope));
+        conditions.push_back(ungrouped(*e, scope));
     }
     // rownum counts the rows of the FROM list and WHERE, before grouping and
     // sorting: those then work on the cut rows.
@@ -167,10 +168,13 @@ Typed Generator::core(const SelectCore& c, const Scope* outer, std::vector<Outpu
         q << u" GROUP BY ";
         for (size_t i = 0; i < c.groupBy.size(); ++i) {
             if (i > 0) q << u", ";
-            clause(q, expr(*c.groupBy[i], scope), 9);
+            clause(q, notPosition(ungrouped(*c.groupBy[i], scope), *c.groupBy[i]), 9);
         }
     }
     if (c.having) {
+        // SQLite takes no HAVING for a query that groups nothing.
+        if (c.groupBy.empty() && !aggregates && !isAggregate(*c.having))
+            fail(c.having->offset, QStringLiteral("HAVING without GROUP BY or a group function"));
         q << u" HAVING ";
         clause(q, expr(*c.having, scope), 7);
     }
@@ -203,8 +207,9 @@ Piece Generator::limitedRows(Scope& scope, const Piece& from, std::vector<Typed>
     for (const Source& s : scope.sources) {
         for (const OutputColumn& col : s.columns) {
             if (++columns > columnLimit)
-                throw tooMany(sql_, offset,
-                              QStringLiteral("%1 columns in the rows ROWNUM counts").arg(columnLimit));
+                throw tooMany(
+                    sql_, offset,
+                    QStringLiteral("%1 columns in the rows ROWNUM counts").arg(columnLimit));
             if (columns > 1) inner << u", ";
             inner << s.columnSql(col.name) << u" AS " << quoteIdentifier(s.name + u'.' + col.name);
         }
@@ -241,7 +246,8 @@ Piece Generator::fromClause(const SelectCore& c, Scope& scope, std::vector<const
     for (const TableRef& ref : c.from) {
         if (isDual(ref)) continue;
         if (scope.sources.size() == tableLimit)
-            throw tooMany(sql_, ref.offset, QStringLiteral("%1 tables in a FROM list").arg(tableLimit));
+            throw tooMany(sql_, ref.offset,
+                          QStringLiteral("%1 tables in a FROM list").arg(tableLimit));
         if (!ref.subquery) {
             scope.sources.push_back(tableSource(ref));
             continue;
@@ -348,7 +354,7 @@ Piece Generator::fromClause(const SelectCore& c, Scope& scope, std::vector<const
         if (!joined) continue;
         std::vector<Typed> on;
         for (const Expr* e : joinConditions[i])
-            on.push_back(expr(*e, scope));
+            on.push_back(ungrouped(*e, scope));
         sql << u" ON ";
         clause(sql, conjunction(std::move(on), s.position), 10);
     }
@@ -361,10 +367,10 @@ void Generator::selectList(Piece& query, const SelectCore& c, const Scope& scope
                            std::vector<OutputColumn>& outputs) {
     const auto item = [&](const Typed& value, const QString& name, int offset) {
         if (outputs.size() == hostColumnLimit)
-            throw errorAt(sql_, offset,
-                          QStringLiteral(
-                              "ORA-01792: maximum number of columns in a table or view is %1")
-                              .arg(hostColumnLimit));
+            throw errorAt(
+                sql_, offset,
+                QStringLiteral("ORA-01792: maximum number of columns in a table or view is %1")
+                    .arg(hostColumnLimit));
         if (!outputs.empty()) query << u", ";
         clause(query, value, 4);
         query << u" AS " << quoteIdentifier(name);
@@ -421,7 +427,7 @@ void Generator::orderByClause(Piece& query, int prefix, const std::vector<OrderI
                    (!scope || !resolve(e.name, *scope))) {
             term = leaf(quoteIdentifier(e.name[0].text), DataType::Unknown, e.offset);
         } else if (scope) {
-            term = expr(e, *scope);
+            term = notPosition(expr(e, *scope), e);
         } else if (e.kind == Expr::Kind::Column && e.name.size() == 1) {
             throw invalidIdentifier(hostQuotedName(e.name));
         } else {
@@ -434,6 +440,40 @@ void Generator::orderByClause(Piece& query, int prefix, const std::vector<OrderI
               << (nullsFirst ? u" NULLS FIRST" : u" NULLS LAST");
         query.reaches(prefix + 15);
     }
+}
+
+// The first group function in `e`, not looking into sub-selects.
+const Expr* Generator::aggregateIn(const Expr& e) {
+    if (e.kind == Expr::Kind::Call && e.name.size() == 1 && !e.name[0].quoted) {
+        static const QStringView names[] = {u"COUNT", u"SUM", u"MAX", u"MIN", u"AVG"};
+        for (QStringView n : names)
+            if (e.name[0].text == n) return &e;
+    }
+    for (const ExprPtr& a : e.args)
+        if (const Expr* found = aggregateIn(*a)) return found;
+    return nullptr;
+}
+
+// An expression of a clause that groups nothing: WHERE, ON, GROUP BY, the
+// values of INSERT and UPDATE.
+Typed Generator::ungrouped(const Expr& e, const Scope& scope) {
+    if (const Expr* a = aggregateIn(e))
+        throw errorAt(sql_, a->offset,
+                      QStringLiteral("ORA-00934: group function is not allowed here"));
+    return expr(e, scope);
+}
+
+// A GROUP BY or ORDER BY term that SQLite would take for a column's
+// position, where the host sees a constant.
+Typed Generator::notPosition(Typed term, const Expr& e) const {
+    if (!isIntegerConstant(e)) return term;
+    // "CAST LP expr AS typetoken RP"
+    Piece p(e.offset);
+    p << u"CAST(";
+    p.add(term, 2);
+    p << u" AS INTEGER)";
+    p.reaches(6);
+    return node(p, DataType::Integer, Prec::Primary);
 }
 
 // rownum compared with a number in WHERE: the number of rows it lets through.

@@ -83,7 +83,8 @@ ExprPtr Parser::predicate() {
     for (QStringView op : comparisons) {
         if (!acceptSymbol(op)) continue;
         const bool notEqual = op == u"!=" || op == u"^=";
-        return comparison(notEqual ? QStringLiteral("<>") : op.toString(), std::move(left), additive());
+        return comparison(notEqual ? QStringLiteral("<>") : op.toString(), std::move(left),
+                          additive());
     }
 
     const bool negated =

@@ -124,7 +124,8 @@ private:
         while (pos_ < sql_.size() && isIdentifierChar(sql_[pos_]))
             ++pos_;
         if (sql_.mid(start, pos_ - start).contains(u'#'))
-            throw errorAt(sql_, start, QStringLiteral("ORA-01745: invalid host/bind variable name"));
+            throw errorAt(sql_, start,
+                          QStringLiteral("ORA-01745: invalid host/bind variable name"));
         return {TokenKind::Parameter, sql_.mid(start + 1, pos_ - start - 1).toString(), start};
     }
 
@@ -142,6 +143,12 @@ private:
         return true;
     }
 
+    // The character at pos_, both halves of a surrogate pair.
+    QString character() const {
+        const bool pair = sql_[pos_].isHighSurrogate() && at(pos_ + 1).isLowSurrogate();
+        return sql_.mid(pos_, pair ? 2 : 1).toString();
+    }
+
     Token symbol(int start) {
         static const QStringView twoCharacter[] = {u"||", u"<>", u"!=", u"^=", u"<=", u">=", u":="};
         for (QStringView s : twoCharacter) {
@@ -153,7 +160,7 @@ private:
         static const QStringView oneCharacter = u"(),.;+-*/=<>";
         if (!oneCharacter.contains(sql_[pos_]))
             throw syntaxError(sql_, start,
-                              QStringLiteral("unexpected character '%1'").arg(sql_[pos_]));
+                              QStringLiteral("unexpected character '%1'").arg(character()));
         ++pos_;
         return {TokenKind::Symbol, QString(sql_[start]), start};
     }
