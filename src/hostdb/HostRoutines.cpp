@@ -250,8 +250,9 @@ void installRoutines(db::sqlite::SqliteConnection& connection, const QString& ac
     for (const RoutineEntry& r : routines) {
         sqlite3_create_function(db, r.function, r.arguments, SQLITE_UTF8, session.get(), r.call,
                                 nullptr, nullptr);
-        connection.routines().add(QString::fromLatin1(r.hostName),
-                                  {QString::fromLatin1(r.function), r.result, r.procedure});
+        connection.routines().add(
+            QString::fromLatin1(r.hostName),
+            {QString::fromLatin1(r.function), r.result, r.procedure, r.arguments});
     }
     sqlite3_create_function(db, "ora_set_role", 2, SQLITE_UTF8, session.get(), guarded<setRole>,
                             nullptr, nullptr);

@@ -40,6 +40,15 @@ Error mapError(const QString& message, int extendedCode) {
         return Error(QStringLiteral("ORA-01031: insufficient privileges"));
     if (message.startsWith(QLatin1String("ambiguous column name")))
         return Error(QStringLiteral("ORA-00918: column ambiguously defined"));
+    // The dialect keeps within SQLite's parser stack and tree height; a
+    // statement of SQLite's own dialect may not.
+    if (message == QLatin1String("parser stack overflow") ||
+        message.startsWith(QLatin1String("Expression tree is too large")))
+        return Error(
+            QStringLiteral("ORA-00900: invalid SQL statement (statement nested too deeply)"));
+    // SQLite's integer SUM; the host's numbers hold 38 digits.
+    if (message == QLatin1String("integer overflow"))
+        return Error(QStringLiteral("ORA-01426: numeric overflow"));
     if (message.contains(QLatin1String("syntax error")) ||
         message == QLatin1String("incomplete input"))
         return Error(QStringLiteral("ORA-00900: invalid SQL statement"));

@@ -15,6 +15,7 @@ struct Routine {
     QString sqliteFunction;
     DataType result = DataType::Unknown;
     bool procedure = false;
+    int arguments = -1;  // how many a call passes; -1: any number
 };
 
 class RoutineRegistry {

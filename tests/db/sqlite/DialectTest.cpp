@@ -2,13 +2,9 @@
 // stands, and the behaviour of statements that only running them shows.
 #include <gtest/gtest.h>
 
+#include "DialectRun.h"
 #include "ErrorOf.h"
 #include "QtPrinters.h"
-#include "ScratchDatabase.h"
-#include "db/Database.h"
-#include "db/Field.h"
-#include "db/Query.h"
-#include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/dialect/Parser.h"
 #include "db/sqlite/dialect/Printer.h"
 
@@ -78,6 +74,9 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         "+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1 FROM DUAL",
         "BEGIN KORVA.P(++++++++++++++++++++++++++++++++++++++++++++++++++++++++++:x); END;",
         "SELECT a - - 1, NOT (a = 1 AND b = 2), - (a * b), (a + b) * c, a - (b - c) FROM t",
+        // Chains are one node: one of the same precedence inside keeps its parentheses.
+        "SELECT (a + b) + c - (d - e) || f, a * (b / c) FROM t WHERE (a = 1 OR b = 2) OR c = 3 "
+        "AND (d = 4 AND e = 5)",
         // Found by fuzzing: upper-casing a name may add a combining mark (U+01F0 -> J + U+030C).
         "SELECT A FROM \xC7\xB0RVA_MAT.NOTA_ENTRADA",
     };
@@ -86,26 +85,6 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         EXPECT_EQ(printStatement(*parseStatement(printed)), printed) << sql;
     }
 }
-
-// Statements run through the ORACLE driver on a small file.
-struct DialectRunTest : ::testing::Test {
-    ScratchDatabase scratch{
-        QStringLiteral("CREATE TABLE \"S.T\" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));"
-                       "INSERT INTO \"S.T\" VALUES (1, 'um'), (2, 'dois');")};
-    db::Database database;
-    DialectRunTest() {
-        db::sqlite::registerOracleDriver();
-        database.setDatabaseName(QStringLiteral("Data_Base"));
-        database.setDriverName(QStringLiteral("ORACLE"));
-        database.setParamsText(scratch.paramsText());
-    }
-    QString scalar(const QString& sql) {
-        db::Query q(QStringLiteral("Data_Base"));
-        q.setSqlText(sql);
-        q.open();
-        return q.field(0).isNull() ? QStringLiteral("NULL") : q.field(0).asString();
-    }
-};
 
 TEST_F(DialectRunTest, ABlockThatFailsUndoesItsOwnChanges) {
     db::Query block(QStringLiteral("Data_Base"));

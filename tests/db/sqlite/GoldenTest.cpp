@@ -103,8 +103,9 @@ void addRoutines(db::sqlite::SqliteConnection& connection, const db::ConnectionP
     for (const Entry& e : entries) {
         sqlite3_create_function(connection.handle(), e.function, e.arguments, SQLITE_UTF8, nullptr,
                                 e.body, nullptr, nullptr);
-        connection.routines().add(QString::fromLatin1(e.hostName),
-                                  {QString::fromLatin1(e.function), e.result, e.procedure});
+        connection.routines().add(
+            QString::fromLatin1(e.hostName),
+            {QString::fromLatin1(e.function), e.result, e.procedure, e.arguments});
     }
     sqlite3_create_function(connection.handle(), "ora_set_role", 2, SQLITE_UTF8, nullptr, setRole,
                             nullptr, nullptr);
@@ -174,7 +175,8 @@ protected:
         db::sqlite::registerOracleDriver(addRoutines);
         scratch = new ScratchDatabase;
         {
-            db::sqlite::SqliteConnection c(scratch->path(), db::sqlite::SqliteConnection::OpenMode::ReadWrite);
+            db::sqlite::SqliteConnection c(scratch->path(),
+                                           db::sqlite::SqliteConnection::OpenMode::ReadWrite);
             hostdb::createSchema(c.handle());
             c.executeNative(readFile(goldenDir + QStringLiteral("/fixture.sql")));
         }

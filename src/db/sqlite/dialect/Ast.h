@@ -30,7 +30,9 @@ struct Expr {
         Parameter,  // text: the name
         Star,       // name: the qualifier, empty for a bare *
         Unary,      // op: "-", "+", "NOT"; args[0]
-        Binary,     // op: "AND", "OR", "=", "<>", "<", ">", "<=", ">=", "+", "-", "*", "/", "||"
+        Binary,     // op: "=", "<>", "<", ">", "<=", ">="; args[0], args[1]
+        Chain,      // args[0] ops[0] args[1] ops[1] ... read left to right, ops of one
+                    // precedence: "OR"; "AND"; "+", "-", "||"; "*", "/"
         Call,       // name: the function; args; distinct; star for COUNT(*)
         Case,       // args: [operand] WHEN THEN ... [ELSE]; hasOperand, hasElse
         Exists,     // query; negated
@@ -54,6 +56,7 @@ struct Expr {
     bool hasOperand = false;
     bool hasElse = false;
     std::vector<ExprPtr> args;
+    std::vector<QString> ops;  // Chain: the operator before each of args[1..]
     SelectPtr query;
 };
 

@@ -26,6 +26,14 @@ Error unsupported(QStringView sql, int offset, const QString& construct) {
                      .arg(construct, positionText(sql, offset)));
 }
 
+Error errorAt(QStringView sql, int offset, const QString& message) {
+    return Error(QStringLiteral("%1 (at %2)").arg(message, positionText(sql, offset)));
+}
+
+Error tooMany(QStringView sql, int offset, const QString& what) {
+    return unsupported(sql, offset, QStringLiteral("more than ") + what);
+}
+
 Error invalidIdentifier(const QString& quotedName) {
     return Error(QStringLiteral("ORA-00904: %1: invalid identifier").arg(quotedName));
 }

@@ -37,7 +37,7 @@ Translation Generator::generate(const Statement& s) {
     Translation out;
     if (s.kind == Statement::Kind::Select) {
         std::vector<OutputColumn> outputs;
-        out.statements.push_back(select(*s.select, nullptr, outputs));
+        out.statements.push_back(statementText(select(*s.select, nullptr, outputs), 0));
         for (const OutputColumn& c : outputs)
             out.columnTypes.push_back(c.type);
         return out;
@@ -52,24 +52,24 @@ void Generator::statement(const Statement& s, Translation& out) {
     switch (s.kind) {
         case Statement::Kind::Select: {
             std::vector<OutputColumn> outputs;
-            out.statements.push_back(select(*s.select, nullptr, outputs));
+            out.statements.push_back(statementText(select(*s.select, nullptr, outputs), 0));
             return;
         }
         case Statement::Kind::Insert:
-            out.statements.push_back(insert(s));
+            out.statements.push_back(statementText(insert(s), 0));
             return;
         case Statement::Kind::Update:
-            out.statements.push_back(update(s));
+            out.statements.push_back(statementText(update(s), 0));
             return;
         case Statement::Kind::Delete:
-            out.statements.push_back(deleteStatement(s));
+            out.statements.push_back(statementText(deleteStatement(s), 0));
             return;
         case Statement::Kind::Block:
             for (const StatementPtr& inner : s.body)
                 statement(*inner, out);
             return;
         case Statement::Kind::Call:
-            out.statements.push_back(procedureCall(*s.call, none));
+            out.statements.push_back(statementText(procedureCall(*s.call, none), 0));
             return;
         case Statement::Kind::SetRole:
             // The database checks the role's password (see the host database's routines).
@@ -99,9 +99,12 @@ Generator::Source Generator::tableSource(const TableRef& ref) {
     return source;
 }
 
-QString Generator::insert(const Statement& s) {
+// "with insert_cmd INTO xfullname idlist_opt": a query 5 entries deep,
+// values after "VALUES LP" and "nexprlist COMMA".
+Typed Generator::insert(const Statement& s) {
     const Source target = tableSource(s.target);
-    QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(target.sqliteTable);
+    Piece p(s.offset);
+    p << u"INSERT INTO " << quoteIdentifier(target.sqliteTable);
     if (!s.columns.empty()) {
         QStringList names;
         for (const Name& c : s.columns) {
@@ -110,51 +113,84 @@ QString Generator::insert(const Statement& s) {
             if (!known) throw invalidIdentifier(quoteIdentifier(c.text));
             names << quoteIdentifier(c.text);
         }
-        sql += u" (" + names.join(QStringLiteral(", ")) + u')';
+        p << u" (" << names.join(QStringLiteral(", ")) << u")";
     }
+    p.reaches(7);
+    const size_t columns = s.columns.empty() ? target.columns.size() : s.columns.size();
+    const auto valueCount = [&](size_t values) {
+        if (values > columns) throw Error(QStringLiteral("ORA-00913: too many values"));
+        if (values < columns) throw Error(QStringLiteral("ORA-00947: not enough values"));
+    };
     if (s.select) {
         std::vector<OutputColumn> outputs;
-        return sql + u' ' + select(*s.select, nullptr, outputs);
+        const Typed selected = select(*s.select, nullptr, outputs);
+        valueCount(outputs.size());
+        p << u" ";
+        p.add(selected, 5);
+        return query(p);
     }
+    valueCount(s.values.size());
     const Scope none;
-    QStringList values;
-    for (const ExprPtr& v : s.values)
-        values << expr(*v, none).sql;
-    return sql + QStringLiteral(" VALUES (") + values.join(QStringLiteral(", ")) + u')';
+    p << u" VALUES (";
+    for (size_t i = 0; i < s.values.size(); ++i) {
+        if (i > 0) p << u", ";
+        clause(p, ungrouped(*s.values[i], none), i == 0 ? 7 : 9);
+    }
+    p << u")";
+    p.reaches(9);
+    return query(p);
 }
 
-QString Generator::update(const Statement& s) {
+// "with UPDATE orconf xfullname indexed_opt SET": the first value after
+// "nm EQ", later ones after "setlist COMMA nm EQ", the WHERE after
+// "setlist from WHERE".
+Typed Generator::update(const Statement& s) {
     Scope scope;
     scope.sources.push_back(tableSource(s.target));
     const Source& target = scope.sources.front();
-    QStringList sets;
-    for (const Assignment& a : s.assignments) {
+    Piece p(s.offset);
+    p << QStringLiteral("UPDATE %1 AS %2 SET ")
+             .arg(quoteIdentifier(target.sqliteTable), quoteIdentifier(target.name));
+    for (size_t i = 0; i < s.assignments.size(); ++i) {
+        const Assignment& a = s.assignments[i];
         if (!std::any_of(target.columns.begin(), target.columns.end(),
                          [&](const OutputColumn& o) { return o.name == a.column.text; }))
             throw invalidIdentifier(quoteIdentifier(a.column.text));
-        sets << quoteIdentifier(a.column.text) + QStringLiteral(" = ") + expr(*a.value, scope).sql;
+        if (i > 0) p << u", ";
+        p << quoteIdentifier(a.column.text) << u" = ";
+        clause(p, ungrouped(*a.value, scope), i == 0 ? 8 : 10);
     }
-    QString sql = QStringLiteral("UPDATE %1 AS %2 SET ")
-                      .arg(quoteIdentifier(target.sqliteTable), quoteIdentifier(target.name)) +
-                  sets.join(QStringLiteral(", "));
-    if (s.where) sql += QStringLiteral(" WHERE ") + expr(*s.where, scope).sql;
-    return sql;
+    if (s.where) {
+        p << u" WHERE ";
+        clause(p, ungrouped(*s.where, scope), 9);
+    }
+    return query(p);
 }
 
-QString Generator::deleteStatement(const Statement& s) {
+// "with DELETE FROM xfullname indexed_opt WHERE".
+Typed Generator::deleteStatement(const Statement& s) {
     Scope scope;
     scope.sources.push_back(tableSource(s.target));
     const Source& target = scope.sources.front();
-    QString sql = QStringLiteral("DELETE FROM %1 AS %2")
-                      .arg(quoteIdentifier(target.sqliteTable), quoteIdentifier(target.name));
-    if (s.where) sql += QStringLiteral(" WHERE ") + expr(*s.where, scope).sql;
-    return sql;
+    Piece p(s.offset);
+    p << QStringLiteral("DELETE FROM %1 AS %2")
+             .arg(quoteIdentifier(target.sqliteTable), quoteIdentifier(target.name));
+    if (s.where) {
+        p << u" WHERE ";
+        clause(p, ungrouped(*s.where, scope), 6);
+    }
+    return query(p);
 }
 
 // A procedure of a block runs as a select of the SQLite function behind it.
-QString Generator::procedureCall(const Expr& call, const Scope& scope) {
-    return QStringLiteral("SELECT ") +
-           routineCall(call.name, call.kind == Expr::Kind::Call ? &call : nullptr, scope).sql;
+Typed Generator::procedureCall(const Expr& call, const Scope& scope) {
+    Piece p(call.offset);
+    p << u"SELECT ";
+    clause(
+        p,
+        routineCall(call.name, call.kind == Expr::Kind::Call ? &call : nullptr, scope, call.offset),
+        4);
+    return query(p);
 }
 
 }  // namespace db::sqlite::dialect

@@ -6,6 +6,7 @@
 
 #include "Ast.h"
 #include "Catalog.h"
+#include "SqlPiece.h"
 #include "db/sqlite/Routines.h"
 #include "db/sqlite/SqlTranslator.h"
 
@@ -16,13 +17,19 @@ namespace db::sqlite::dialect {
 // to tables before it; names resolve against the catalog; operators and
 // functions that differ go through the host functions (ora_*). Anything it
 // cannot express is an error naming the construct, never passed through.
-// Its parts live in Generator.cpp (statements, names), GeneratorQuery.cpp
-// and GeneratorExpression.cpp.
+// It writes only the parentheses SQLite's precedence needs, and what SQLite
+// could not read (nested too deeply, too many of something) is the host's
+// error with the position instead. Its parts live in Generator.cpp
+// (statements, names), GeneratorQuery.cpp, GeneratorExpression.cpp,
+// GeneratorChain.cpp (operator chains) and GeneratorSql.cpp (writing SQL).
 class Generator {
 public:
     Generator(QStringView sql, Catalog& catalog, const RoutineRegistry& routines);
 
     Translation generate(const Statement& statement);
+
+    // The first group function in `e`, not looking into sub-selects.
+    static const Expr* aggregateIn(const Expr& e);
 
 private:
     struct OutputColumn {
@@ -49,10 +56,6 @@ private:
         const std::vector<OutputColumn>* outputs = nullptr;  // for ORDER BY aliases
         bool rownumAllowed = false;
     };
-    struct Typed {
-        QString sql;
-        DataType type = DataType::Unknown;
-    };
     struct Resolved {
         const Source* source;
         const OutputColumn* column;
@@ -61,42 +64,81 @@ private:
 
     // statements (Generator.cpp)
     void statement(const Statement& s, Translation& out);
-    QString insert(const Statement& s);
-    QString update(const Statement& s);
-    QString deleteStatement(const Statement& s);
-    QString procedureCall(const Expr& call, const Scope& scope);
+    Typed insert(const Statement& s);
+    Typed update(const Statement& s);
+    Typed deleteStatement(const Statement& s);
+    Typed procedureCall(const Expr& call, const Scope& scope);
     Source tableSource(const TableRef& ref);
 
     // queries (GeneratorQuery.cpp)
-    QString select(const Select& s, const Scope* outer, std::vector<OutputColumn>& outputs);
-    QString core(const SelectCore& c, const Scope* outer, std::vector<OutputColumn>& outputs,
-                 const std::vector<OrderItem>* orderBy);
-    QString fromClause(const SelectCore& c, Scope& scope, std::vector<const Expr*>& where);
-    QString selectList(const SelectCore& c, const Scope& scope, std::vector<OutputColumn>& outputs);
-    QString orderByClause(const std::vector<OrderItem>& items, const Scope* scope,
-                          const std::vector<OutputColumn>& outputs);
+    Typed select(const Select& s, const Scope* outer, std::vector<OutputColumn>& outputs);
+    Typed core(const SelectCore& c, const Scope* outer, std::vector<OutputColumn>& outputs,
+               const std::vector<OrderItem>* orderBy);
+    Piece fromClause(const SelectCore& c, Scope& scope, std::vector<const Expr*>& where);
+    void selectList(Piece& query, const SelectCore& c, const Scope& scope,
+                    std::vector<OutputColumn>& outputs);
+    void orderByClause(Piece& query, int prefix, const std::vector<OrderItem>& items,
+                       const Scope* scope, const std::vector<OutputColumn>& outputs);
     std::optional<int> rownumLimit(const Expr& e);
-    QString limitedRows(Scope& scope, const QString& from, const QStringList& conditions,
-                        int limit);
+    Piece limitedRows(Scope& scope, const Piece& from, std::vector<Typed> conditions, int limit,
+                      int offset);
+    Typed conjunction(std::vector<Typed> conditions, int offset);
+    Typed ungrouped(const Expr& e, const Scope& scope);
+    Typed notPosition(Typed term, const Expr& e) const;
 
     // expressions (GeneratorExpression.cpp)
     Typed expr(const Expr& e, const Scope& scope);
     Typed column(const Expr& e, const Scope& scope);
-    Typed binary(const Expr& e, const Scope& scope);
-    Typed comparison(const QString& op, Typed left, Typed right);
-    Typed concat(const Expr& e, const Scope& scope);
+    Typed unary(const Expr& e, const Scope& scope);
+    Typed caseExpression(const Expr& e, const Scope& scope);
+    Typed predicate(const Expr& e, const Scope& scope);
+    Typed subquery(const Expr& e, const Scope& scope);
+    Typed comparison(const QString& op, Typed left, Typed right, int offset);
+    Typed converted(const Typed& left, Typed right, int offset);
     Typed call(const Expr& e, const Scope& scope);
     Typed builtin(const QString& name, const Expr& e, const Scope& scope);
-    Typed routineCall(const QualifiedName& name, const Expr* call, const Scope& scope);
+    Typed aggregate(const QString& name, const Expr& e, const Scope& scope);
+    Typed isTest(const Typed& value, const Typed* other, bool negated, int offset) const;
+    Typed caseOf(const Typed* operand, const std::vector<std::pair<Typed, Typed>>& pairs,
+                 const Typed* otherwise, int offset) const;
+    Typed routineCall(const QualifiedName& name, const Expr* call, const Scope& scope, int offset);
     std::vector<Typed> arguments(const Expr& e, const Scope& scope);
     std::optional<Resolved> resolve(const QualifiedName& name, const Scope& scope) const;
 
+    // operator chains (GeneratorChain.cpp)
+    Typed chain(const Expr& e, const Scope& scope);
+    Typed additive(std::vector<Typed> operands, const std::vector<QString>& ops, int offset);
+    Typed multiplicative(std::vector<Typed> operands, const std::vector<QString>& ops, int offset);
+    Typed dateArithmetic(Typed left, const QString& op, Typed right, int offset);
+    Typed concat(std::vector<Typed> parts, int offset);
+    Typed run(std::vector<Typed> terms, std::vector<QString> ops, Prec prec, DataType type,
+              int offset);
+    Typed runOf(const std::vector<Typed>& terms, const std::vector<QString>& ops, Prec prec,
+                DataType type, int offset) const;
+
+    // writing SQL (GeneratorSql.cpp)
+    static Typed leaf(QString sql, DataType type, int offset, int stack = 1, int height = 1);
+    static Typed parenthesised(Typed e);
+    static Typed operand(Typed e, Prec least);
+    Typed node(const Piece& piece, DataType type, Prec prec) const;
+    Typed function(QStringView name, const std::vector<Typed>& args, DataType type,
+                   int offset) const;
+    Typed foldedFunction(QStringView name, std::vector<Typed> args, DataType type,
+                         int offset) const;
+    Typed prefixed(QStringView op, Typed operand, Prec prec, DataType type, int offset) const;
+    void clause(Piece& query, const Typed& e, int prefix) const;
+    static void fromItem(Piece& query, const QString& sql, const Reach& reach, int prefix);
+    static Typed query(const Piece& piece);
+    QString statementText(const Typed& statement, int prefix) const;
+
     [[noreturn]] void fail(int offset, const QString& construct) const;
+    [[noreturn]] void nestedTooDeeply(int offset) const;
 
     QStringView sql_;
     Catalog& catalog_;
     const RoutineRegistry& routines_;
     int subqueryCount_ = 0;
+    int insideAggregate_ = 0;  // group functions around the expression being written
 };
 
 // "name" with embedded quotes doubled, as SQLite quotes an identifier.

@@ -1,5 +1,6 @@
-// Expressions: names, operators with the host's conversions, functions and
-// server routines.
+// Expressions: names, comparisons and predicates with the host's
+// conversions, functions and server routines (operator chains are in
+// GeneratorChain.cpp).
 #include "DialectError.h"
 #include "Generator.h"
 
@@ -8,12 +9,6 @@ namespace {
 
 bool isNumeric(DataType t) {
     return t == DataType::Integer || t == DataType::Float;
-}
-
-DataType arithmeticType(DataType a, DataType b) {
-    if (a == DataType::Integer && b == DataType::Integer) return DataType::Integer;
-    if (isNumeric(a) || isNumeric(b)) return DataType::Float;
-    return DataType::Unknown;
 }
 
 DataType firstKnown(std::initializer_list<DataType> types) {
@@ -67,13 +62,6 @@ Error wrongArguments() {
     return Error(QStringLiteral("ORA-00909: invalid number of arguments"));
 }
 
-QString joined(const std::vector<QString>& parts) {
-    QStringList list;
-    for (const QString& p : parts)
-        list << p;
-    return list.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 std::optional<Generator::Resolved> Generator::resolve(const QualifiedName& name,
@@ -103,280 +91,311 @@ std::optional<Generator::Resolved> Generator::resolve(const QualifiedName& name,
     return std::nullopt;
 }
 
-Generator::Typed Generator::expr(const Expr& e, const Scope& scope) {
+Typed Generator::expr(const Expr& e, const Scope& scope) {
     switch (e.kind) {
         case Expr::Kind::Null:
-            return {QStringLiteral("NULL"), DataType::Unknown};
+            return leaf(QStringLiteral("NULL"), DataType::Unknown, e.offset);
         case Expr::Kind::Number: {
             const bool whole =
                 !e.text.contains(u'.') && !e.text.contains(u'e', Qt::CaseInsensitive);
-            return {e.text, whole ? DataType::Integer : DataType::Float};
+            return leaf(e.text, whole ? DataType::Integer : DataType::Float, e.offset);
         }
         case Expr::Kind::String:
             // The host keeps no empty text: '' is NULL.
-            if (e.text.isEmpty()) return {QStringLiteral("NULL"), DataType::String};
-            return {quoteString(e.text), DataType::String};
+            if (e.text.isEmpty()) return leaf(QStringLiteral("NULL"), DataType::String, e.offset);
+            return leaf(quoteString(e.text), DataType::String, e.offset);
         case Expr::Kind::Parameter:
-            return {u':' + e.text.toUpper(), DataType::Unknown};
+            return leaf(u':' + e.text.toUpper(), DataType::Unknown, e.offset);
         case Expr::Kind::Column:
             return column(e, scope);
         case Expr::Kind::Star:
             fail(e.offset, QStringLiteral("* in an expression"));
-        case Expr::Kind::Unary: {
-            const Typed operand = expr(*e.args[0], scope);
-            if (e.op == u"NOT")
-                return {QStringLiteral("(NOT %1)").arg(operand.sql), DataType::Unknown};
-            if (e.op == u"-") return {QStringLiteral("(- %1)").arg(operand.sql), operand.type};
-            return operand;
-        }
+        case Expr::Kind::Unary:
+            return unary(e, scope);
         case Expr::Kind::Binary:
-            return binary(e, scope);
+            return comparison(e.op, expr(*e.args[0], scope), expr(*e.args[1], scope), e.offset);
+        case Expr::Kind::Chain:
+            return chain(e, scope);
         case Expr::Kind::Call:
             return call(e, scope);
-        case Expr::Kind::Case: {
-            QString sql = QStringLiteral("CASE");
-            DataType type = DataType::Unknown;
-            size_t i = 0;
-            if (e.hasOperand) sql += u' ' + expr(*e.args[i++], scope).sql;
-            const size_t pairsEnd = e.args.size() - (e.hasElse ? 1 : 0);
-            for (; i < pairsEnd; i += 2) {
-                const Typed result = expr(*e.args[i + 1], scope);
-                type = firstKnown({type, result.type});
-                sql +=
-                    QStringLiteral(" WHEN %1 THEN %2").arg(expr(*e.args[i], scope).sql, result.sql);
-            }
-            if (e.hasElse) {
-                const Typed otherwise = expr(*e.args.back(), scope);
-                type = firstKnown({type, otherwise.type});
-                sql += QStringLiteral(" ELSE ") + otherwise.sql;
-            }
-            return {sql + QStringLiteral(" END"), type};
-        }
-        case Expr::Kind::Exists: {
-            std::vector<OutputColumn> outputs;
-            return {QStringLiteral("EXISTS (%1)").arg(select(*e.query, &scope, outputs)),
-                    DataType::Unknown};
-        }
-        case Expr::Kind::InList: {
-            const Typed left = expr(*e.args[0], scope);
-            QStringList items;
-            for (size_t i = 1; i < e.args.size(); ++i)
-                items << comparison({}, left, expr(*e.args[i], scope)).sql;
-            return {QStringLiteral("(%1 %2IN (%3))")
-                        .arg(left.sql, e.negated ? QStringLiteral("NOT ") : QString(),
-                             items.join(QStringLiteral(", "))),
-                    DataType::Unknown};
-        }
-        case Expr::Kind::InSelect: {
-            std::vector<OutputColumn> outputs;
-            const QString sub = select(*e.query, &scope, outputs);
-            return {QStringLiteral("(%1 %2IN (%3))")
-                        .arg(expr(*e.args[0], scope).sql,
-                             e.negated ? QStringLiteral("NOT ") : QString(), sub),
-                    DataType::Unknown};
-        }
-        case Expr::Kind::Between: {
-            const Typed value = expr(*e.args[0], scope);
-            return {QStringLiteral("(%1 %2BETWEEN %3 AND %4)")
-                        .arg(value.sql, e.negated ? QStringLiteral("NOT ") : QString(),
-                             comparison({}, value, expr(*e.args[1], scope)).sql,
-                             comparison({}, value, expr(*e.args[2], scope)).sql),
-                    DataType::Unknown};
-        }
-        case Expr::Kind::Like: {
-            Typed value = expr(*e.args[0], scope);
-            if (isNumeric(value.type))
-                value.sql = QStringLiteral("ora_num_text(%1)").arg(value.sql);
-            QString sql = QStringLiteral("(%1 %2LIKE %3")
-                              .arg(value.sql, e.negated ? QStringLiteral("NOT ") : QString(),
-                                   expr(*e.args[1], scope).sql);
-            if (e.args.size() > 2) sql += QStringLiteral(" ESCAPE ") + expr(*e.args[2], scope).sql;
-            return {sql + u')', DataType::Unknown};
-        }
+        case Expr::Kind::Case:
+            return caseExpression(e, scope);
+        case Expr::Kind::InList:
+        case Expr::Kind::Between:
+        case Expr::Kind::Like:
         case Expr::Kind::IsNull:
-            return {QStringLiteral("(%1 IS %2NULL)")
-                        .arg(expr(*e.args[0], scope).sql,
-                             e.negated ? QStringLiteral("NOT ") : QString()),
-                    DataType::Unknown};
-        case Expr::Kind::Subquery: {
-            std::vector<OutputColumn> outputs;
-            const QString sub = select(*e.query, &scope, outputs);
-            return {u'(' + sub + u')', outputs.empty() ? DataType::Unknown : outputs.front().type};
-        }
+            return predicate(e, scope);
+        case Expr::Kind::Exists:
+        case Expr::Kind::InSelect:
+        case Expr::Kind::Subquery:
+            return subquery(e, scope);
     }
     fail(e.offset, QStringLiteral("expression"));
 }
 
-Generator::Typed Generator::column(const Expr& e, const Scope& scope) {
+Typed Generator::unary(const Expr& e, const Scope& scope) {
+    Typed operand = expr(*e.args[0], scope);
+    if (e.op == u"NOT")
+        return prefixed(u"NOT", std::move(operand), Prec::Not, DataType::Unknown, e.offset);
+    if (e.op == u"+") return operand;
+    const DataType type = operand.type;
+    return prefixed(u"-", std::move(operand), Prec::Unary, type, e.offset);
+}
+
+Typed Generator::caseExpression(const Expr& e, const Scope& scope) {
+    size_t i = 0;
+    std::optional<Typed> operand;
+    if (e.hasOperand) operand = expr(*e.args[i++], scope);
+    std::vector<std::pair<Typed, Typed>> pairs;
+    const size_t pairsEnd = e.args.size() - (e.hasElse ? 1 : 0);
+    for (; i < pairsEnd; i += 2)
+        pairs.emplace_back(expr(*e.args[i], scope), expr(*e.args[i + 1], scope));
+    std::optional<Typed> otherwise;
+    if (e.hasElse) otherwise = expr(*e.args.back(), scope);
+    return caseOf(operand ? &*operand : nullptr, pairs, otherwise ? &*otherwise : nullptr,
+                  e.offset);
+}
+
+// IN (list), BETWEEN, LIKE, IS NULL: operands of SQLite's comparison level
+// are written at the additive level or in parentheses.
+Typed Generator::predicate(const Expr& e, const Scope& scope) {
+    Typed value = expr(*e.args[0], scope);
+    if (e.kind == Expr::Kind::Like && isNumeric(value.type))
+        value = function(u"ora_num_text", {std::move(value)}, DataType::String, e.offset);
+    if (e.kind == Expr::Kind::IsNull) return isTest(value, nullptr, e.negated, e.offset);
+    Piece p(e.offset);
+    p.add(operand(value, Prec::Additive), 0);
+    const QString notWord = e.negated ? QStringLiteral(" NOT") : QString();
+    switch (e.kind) {
+        case Expr::Kind::InList:
+            // "expr in_op LP exprlist COMMA expr"
+            p << notWord << u" IN (";
+            for (size_t i = 1; i < e.args.size(); ++i) {
+                if (i > 1) p << u", ";
+                p.add(converted(value, expr(*e.args[i], scope), e.offset), i == 1 ? 3 : 5);
+            }
+            p << u")";
+            p.reaches(5);
+            break;
+        case Expr::Kind::Between:
+            // "expr between_op expr AND expr"
+            p << notWord << u" BETWEEN ";
+            p.add(operand(converted(value, expr(*e.args[1], scope), e.offset), Prec::Additive), 2);
+            p << u" AND ";
+            p.add(operand(converted(value, expr(*e.args[2], scope), e.offset), Prec::Additive), 4);
+            break;
+        default:
+            // "expr likeop expr ESCAPE expr"
+            p << notWord << u" LIKE ";
+            p.add(operand(expr(*e.args[1], scope), Prec::Additive), 2);
+            if (e.args.size() > 2) {
+                p << u" ESCAPE ";
+                p.add(operand(expr(*e.args[2], scope), Prec::Additive), 4);
+            }
+            break;
+    }
+    return node(p, DataType::Unknown, Prec::Comparison);
+}
+
+// EXISTS (query), x IN (query), (query) as a value.
+Typed Generator::subquery(const Expr& e, const Scope& scope) {
+    std::vector<OutputColumn> outputs;
+    const Typed query = select(*e.query, &scope, outputs);
+    if (e.kind != Expr::Kind::Exists && outputs.size() > 1)
+        throw Error(QStringLiteral("ORA-00913: too many values"));
+    Piece p(e.offset);
+    if (e.kind == Expr::Kind::Exists) {
+        p << u"EXISTS (";
+        p.add(query, 2);
+        p << u")";
+        p.reaches(4);
+        return node(p, DataType::Unknown, Prec::Primary);
+    }
+    if (e.kind == Expr::Kind::Subquery) {
+        p << u"(";
+        p.add(query, 1);
+        p << u")";
+        p.reaches(3);
+        return node(p, outputs.empty() ? DataType::Unknown : outputs.front().type, Prec::Primary);
+    }
+    p.add(operand(expr(*e.args[0], scope), Prec::Additive), 0);
+    p << (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("));
+    p.add(query, 3);
+    p << u")";
+    p.reaches(5);
+    return node(p, DataType::Unknown, Prec::Comparison);
+}
+
+Typed Generator::column(const Expr& e, const Scope& scope) {
+    // "nm DOT nm": three entries, a tree of two levels.
     if (const std::optional<Resolved> r = resolve(e.name, scope))
-        return {r->source->columnSql(r->column->name), r->column->type};
+        return leaf(r->source->columnSql(r->column->name), r->column->type, e.offset, 3, 2);
     if (e.name.size() == 1 && !e.name[0].quoted) {
         const QString& word = e.name[0].text;
-        if (word == u"SYSDATE") return {QStringLiteral("ora_sysdate()"), DataType::DateTime};
-        if (word == u"USER") return {QStringLiteral("ora_user()"), DataType::String};
+        if (word == u"SYSDATE") return function(u"ora_sysdate", {}, DataType::DateTime, e.offset);
+        if (word == u"USER") return function(u"ora_user", {}, DataType::String, e.offset);
         if (word == u"ROWNUM") {
             // In a select list: the row's number in the order the FROM delivers it.
-            if (!scope.rownumAllowed) fail(e.offset, QStringLiteral("ROWNUM in this place"));
-            return {QStringLiteral("ROW_NUMBER() OVER ()"), DataType::Integer};
+            if (!scope.rownumAllowed || insideAggregate_ > 0)
+                fail(e.offset, QStringLiteral("ROWNUM in this place"));
+            // "ID LP RP OVER LP window RP"
+            return leaf(QStringLiteral("ROW_NUMBER() OVER ()"), DataType::Integer, e.offset, 7);
         }
     }
-    return routineCall(e.name, nullptr, scope);
+    return routineCall(e.name, nullptr, scope, e.offset);
 }
 
-Generator::Typed Generator::binary(const Expr& e, const Scope& scope) {
-    const QString& op = e.op;
-    if (op == u"||") return concat(e, scope);
-    const Typed left = expr(*e.args[0], scope);
-    const Typed right = expr(*e.args[1], scope);
-    if (op == u"AND" || op == u"OR")
-        return {QStringLiteral("(%1 %2 %3)").arg(left.sql, op, right.sql), DataType::Unknown};
-    if (op == u"/")
-        return {QStringLiteral("ora_div(%1, %2)").arg(left.sql, right.sql), DataType::Float};
-    if (op == u"+" || op == u"-" || op == u"*") {
-        if (left.type == DataType::DateTime && op == u"-" && right.type == DataType::DateTime)
-            return {QStringLiteral("ora_date_diff(%1, %2)").arg(left.sql, right.sql),
-                    DataType::Float};
-        if (left.type == DataType::DateTime && op != u"*")
-            return {QStringLiteral("ora_date_add(%1, %2%3)")
-                        .arg(left.sql, op == u"-" ? QStringLiteral("-") : QString(), right.sql),
-                    DataType::DateTime};
-        if (right.type == DataType::DateTime && op == u"+")
-            return {QStringLiteral("ora_date_add(%1, %2)").arg(right.sql, left.sql),
-                    DataType::DateTime};
-        return {QStringLiteral("(%1 %2 %3)").arg(left.sql, op, right.sql),
-                arithmeticType(left.type, right.type)};
-    }
-    return comparison(op, left, right);
+// A comparison: a number against a text compares as numbers, as on the host.
+Typed Generator::comparison(const QString& op, Typed left, Typed right, int offset) {
+    right = converted(left, std::move(right), offset);
+    left = converted(right, std::move(left), offset);
+    Piece p(offset);
+    p.add(operand(std::move(left), Prec::Additive), 0);
+    p << u" " << op << u" ";
+    p.add(operand(std::move(right), Prec::Additive), 2);
+    return node(p, DataType::Unknown, Prec::Comparison);
 }
 
-// A comparison: a number against a text compares as numbers, as on the
-// host. With an empty `op` only the converted right side is returned.
-Generator::Typed Generator::comparison(const QString& op, Typed left, Typed right) {
-    if (isNumeric(left.type) && right.type == DataType::String)
-        right.sql = QStringLiteral("ora_text_num(%1)").arg(right.sql);
-    if (isNumeric(right.type) && left.type == DataType::String)
-        left.sql = QStringLiteral("ora_text_num(%1)").arg(left.sql);
-    if (op.isEmpty()) return right;
-    return {QStringLiteral("(%1 %2 %3)").arg(left.sql, op, right.sql), DataType::Unknown};
+// `right` as it compares with `left`: a text read as a number when `left` is one.
+Typed Generator::converted(const Typed& left, Typed right, int offset) {
+    if (!isNumeric(left.type) || right.type != DataType::String) return right;
+    return function(u"ora_text_num", {std::move(right)}, DataType::Unknown, offset);
 }
 
-// a || b || c: one call that treats NULL as empty and writes numbers and
-// dates as the host does.
-Generator::Typed Generator::concat(const Expr& e, const Scope& scope) {
-    std::vector<const Expr*> operands;
-    std::vector<const Expr*> pending{&e};
-    while (!pending.empty()) {
-        const Expr* x = pending.back();
-        pending.pop_back();
-        if (x->kind == Expr::Kind::Binary && x->op == u"||") {
-            pending.push_back(x->args[1].get());
-            pending.push_back(x->args[0].get());
-        } else {
-            operands.push_back(x);
-        }
-    }
-    std::vector<QString> parts;
-    for (const Expr* x : operands) {
-        const Typed t = expr(*x, scope);
-        parts.push_back(t.type == DataType::DateTime
-                            ? QStringLiteral("ora_date_to_char(%1)").arg(t.sql)
-                            : t.sql);
-    }
-    return {QStringLiteral("ora_concat(%1)").arg(joined(parts)), DataType::String};
-}
-
-std::vector<Generator::Typed> Generator::arguments(const Expr& e, const Scope& scope) {
+std::vector<Typed> Generator::arguments(const Expr& e, const Scope& scope) {
     std::vector<Typed> args;
     for (const ExprPtr& a : e.args)
         args.push_back(expr(*a, scope));
     return args;
 }
 
-Generator::Typed Generator::call(const Expr& e, const Scope& scope) {
+Typed Generator::call(const Expr& e, const Scope& scope) {
     if (e.name.size() == 1 && !e.name[0].quoted && isBuiltin(e.name[0].text))
         return builtin(e.name[0].text, e, scope);
     if (e.star || e.distinct) fail(e.offset, QStringLiteral("* or DISTINCT in a routine call"));
-    return routineCall(e.name, &e, scope);
+    return routineCall(e.name, &e, scope, e.offset);
 }
 
-Generator::Typed Generator::routineCall(const QualifiedName& name, const Expr* call,
-                                        const Scope& scope) {
+Typed Generator::routineCall(const QualifiedName& name, const Expr* call, const Scope& scope,
+                             int offset) {
     QStringList parts;
     for (const Name& n : name)
         parts << n.text;
     const Routine* routine = routines_.find(parts.join(u'.'));
     if (!routine) throw invalidIdentifier(hostQuotedName(name));
-    std::vector<QString> args;
-    if (call)
-        for (const Typed& a : arguments(*call, scope))
-            args.push_back(a.sql);
-    return {QStringLiteral("%1(%2)").arg(routine->sqliteFunction, joined(args)), routine->result};
+    const size_t count = call ? call->args.size() : 0;
+    if (routine->arguments >= 0 && count != size_t(routine->arguments))
+        throw errorAt(sql_, offset,
+                      QStringLiteral("ORA-06553: PLS-306: wrong number or types of arguments in "
+                                     "call to '%1'")
+                          .arg(name.back().text));
+    return function(routine->sqliteFunction, call ? arguments(*call, scope) : std::vector<Typed>(),
+                    routine->result, offset);
+}
+
+// "x IS NULL", "x IS y": NULL matches NULL.
+Typed Generator::isTest(const Typed& value, const Typed* other, bool negated, int offset) const {
+    Piece p(offset);
+    p.add(operand(value, Prec::Additive), 0);
+    p << (negated ? QStringLiteral(" IS NOT ") : QStringLiteral(" IS "));
+    if (other)
+        p.add(operand(*other, Prec::Additive), negated ? 3 : 2);
+    else
+        p << u"NULL";
+    p.reaches(4);
+    return node(p, DataType::Unknown, Prec::Comparison);
+}
+
+// CASE [operand] WHEN c1 THEN r1 ... [ELSE otherwise] END: "CASE
+// case_operand" (one entry, with or without the operand), then the first
+// "WHEN expr THEN expr", later ones after "case_exprlist".
+Typed Generator::caseOf(const Typed* operand, const std::vector<std::pair<Typed, Typed>>& pairs,
+                        const Typed* otherwise, int offset) const {
+    Piece p(offset);
+    p << u"CASE";
+    if (operand) {
+        p << u" ";
+        p.add(*operand, 1);
+    }
+    DataType type = DataType::Unknown;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        p << u" WHEN ";
+        p.add(pairs[i].first, i == 0 ? 3 : 4);
+        p << u" THEN ";
+        p.add(pairs[i].second, i == 0 ? 5 : 6);
+        type = firstKnown({type, pairs[i].second.type});
+    }
+    if (otherwise) {
+        p << u" ELSE ";
+        p.add(*otherwise, 4);
+        type = firstKnown({type, otherwise->type});
+    }
+    p << u" END";
+    p.reaches(5);
+    return node(p, type, Prec::Primary);
+}
+
+// COUNT, SUM, MAX, MIN, AVG: SQLite's own, with DISTINCT written inside.
+Typed Generator::aggregate(const QString& name, const Expr& e, const Scope& scope) {
+    if (e.star) return leaf(QStringLiteral("COUNT(*)"), DataType::Integer, e.offset, 4);
+    if (e.args.size() != 1) throw wrongArguments();
+    if (const Expr* inner = aggregateIn(*e.args[0]))
+        fail(inner->offset, QStringLiteral("nested group function"));
+    ++insideAggregate_;
+    const Typed a = expr(*e.args[0], scope);
+    --insideAggregate_;
+    Piece p(e.offset);
+    p << name << (e.distinct ? QStringLiteral("(DISTINCT ") : QStringLiteral("("));
+    p.add(a, 3);
+    p << u")";
+    p.reaches(5);
+    DataType type = a.type;
+    if (name == u"COUNT") type = DataType::Integer;
+    if (name == u"AVG") type = DataType::Float;
+    return node(p, type, Prec::Primary);
 }
 
 // The host's built-in functions, by name.
-Generator::Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope) {
+Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope) {
     const size_t n = e.args.size();
     const auto need = [&](size_t least, size_t most) {
         if (n < least || n > most) throw wrongArguments();
     };
-
-    if (name == u"COUNT") {
-        if (e.star) return {QStringLiteral("COUNT(*)"), DataType::Integer};
-        need(1, 1);
-        return {QStringLiteral("COUNT(%1%2)")
-                    .arg(e.distinct ? QStringLiteral("DISTINCT ") : QString(),
-                         expr(*e.args[0], scope).sql),
-                DataType::Integer};
-    }
-    if (name == u"SUM" || name == u"MAX" || name == u"MIN" || name == u"AVG") {
-        need(1, 1);
-        const Typed a = expr(*e.args[0], scope);
-        const DataType type = name == u"AVG" ? DataType::Float : a.type;
-        return {QStringLiteral("%1(%2%3)")
-                    .arg(name, e.distinct ? QStringLiteral("DISTINCT ") : QString(), a.sql),
-                type};
-    }
+    if (name == u"COUNT" || name == u"SUM" || name == u"MAX" || name == u"MIN" || name == u"AVG")
+        return aggregate(name, e, scope);
     if (e.star || e.distinct) fail(e.offset, QStringLiteral("* or DISTINCT in ") + name);
 
     const std::vector<Typed> args = arguments(e, scope);
-    std::vector<QString> sqlArgs;
-    for (const Typed& a : args)
-        sqlArgs.push_back(a.sql);
-    const auto host = [&](const char* function, DataType type) -> Typed {
-        return {QStringLiteral("%1(%2)").arg(QLatin1String(function), joined(sqlArgs)), type};
+    const auto host = [&](const char* function, DataType type) {
+        return this->function(QString::fromLatin1(function), args, type, e.offset);
     };
 
     if (name == u"NVL") {
         need(2, 2);
-        return {QStringLiteral("COALESCE(%1, %2)").arg(args[0].sql, args[1].sql),
-                firstKnown({args[0].type, args[1].type})};
+        return function(u"COALESCE", args, firstKnown({args[0].type, args[1].type}), e.offset);
     }
     if (name == u"COALESCE") {
         need(1, 255);
         DataType type = DataType::Unknown;
         for (const Typed& a : args)
             type = firstKnown({type, a.type});
-        return {QStringLiteral("COALESCE(%1)").arg(joined(sqlArgs)), type};
+        return foldedFunction(u"COALESCE", args, type, e.offset);
     }
     if (name == u"NVL2") {
         need(3, 3);
-        return {QStringLiteral("CASE WHEN %1 IS NOT NULL THEN %2 ELSE %3 END")
-                    .arg(args[0].sql, args[1].sql, args[2].sql),
-                firstKnown({args[1].type, args[2].type})};
+        return caseOf(nullptr, {{isTest(args[0], nullptr, true, e.offset), args[1]}}, &args[2],
+                      e.offset);
     }
     if (name == u"DECODE") {
         // DECODE(x, s1, r1, ..., [default]): NULL matches NULL.
         need(3, 255);
-        QString sql = QStringLiteral("CASE");
-        DataType type = DataType::Unknown;
+        std::vector<std::pair<Typed, Typed>> pairs;
         size_t i = 1;
         for (; i + 1 < n; i += 2) {
-            sql += QStringLiteral(" WHEN %1 IS %2 THEN %3")
-                       .arg(args[0].sql, comparison({}, args[0], args[i]).sql, args[i + 1].sql);
-            type = firstKnown({type, args[i + 1].type});
+            const Typed searched = converted(args[0], args[i], e.offset);
+            pairs.emplace_back(isTest(args[0], &searched, false, e.offset), args[i + 1]);
         }
-        if (i < n) sql += QStringLiteral(" ELSE ") + args[i].sql;
-        return {sql + QStringLiteral(" END"), type};
+        return caseOf(nullptr, pairs, i < n ? &args[i] : nullptr, e.offset);
     }
     if (name == u"TO_CHAR") {
         need(1, 2);
@@ -398,7 +417,9 @@ Generator::Typed Generator::builtin(const QString& name, const Expr& e, const Sc
         DataType type = s.type;
         if (type == DataType::Unknown) type = args[0].type;
         if ((name == u"ABS") && args[0].type == DataType::Integer) type = DataType::Integer;
-        return host(s.function, type);
+        // GREATEST and LEAST compare as their first argument says: folded
+        // calls keep it first.
+        return foldedFunction(QString::fromLatin1(s.function), args, type, e.offset);
     }
     fail(e.offset, name);
 }

@@ -16,11 +16,12 @@ bool isDual(const TableRef& ref) {
     return name == u"DUAL" && (ref.table.size() == 1 || ref.table[0].text == u"SYS");
 }
 
+// The conditions a WHERE joins with AND; a parenthesised AND is looked into.
 void conjuncts(const Expr* e, std::vector<const Expr*>& out) {
     if (!e) return;
-    if (e->kind == Expr::Kind::Binary && e->op == u"AND") {
-        conjuncts(e->args[0].get(), out);
-        conjuncts(e->args[1].get(), out);
+    if (e->kind == Expr::Kind::Chain && e->ops.front() == u"AND") {
+        for (const ExprPtr& a : e->args)
+            conjuncts(a.get(), out);
         return;
     }
     out.push_back(e);
@@ -42,19 +43,28 @@ void columnsOf(const Expr& e, std::vector<const Expr*>& out) {
 
 constexpr int noLimit = std::numeric_limits<int>::max();
 
+// SQLite's limits: terms of a compound query (SQLITE_MAX_COMPOUND_SELECT),
+// tables of a join (its bitmasks), columns of a result and terms of GROUP BY
+// and ORDER BY (SQLITE_MAX_COLUMN). The host's own result takes 1000 columns.
+constexpr size_t compoundLimit = 500;
+constexpr size_t tableLimit = 64;
+constexpr size_t columnLimit = 2000;
+constexpr size_t hostColumnLimit = 1000;
+
 bool isRownum(const Expr& e) {
     return e.kind == Expr::Kind::Column && e.name.size() == 1 && !e.name[0].quoted &&
            e.name[0].text == u"ROWNUM";
 }
 
 bool isAggregate(const Expr& e) {
-    if (e.kind == Expr::Kind::Call && e.name.size() == 1) {
-        static const QStringView names[] = {u"COUNT", u"SUM", u"MAX", u"MIN", u"AVG"};
-        for (QStringView n : names)
-            if (e.name[0].text == n) return true;
-    }
-    return std::any_of(e.args.begin(), e.args.end(),
-                       [](const ExprPtr& a) { return isAggregate(*a); });
+    return Generator::aggregateIn(e) != nullptr;
+}
+
+// An integer SQLite would read as a column's position in GROUP BY or ORDER BY.
+bool isIntegerConstant(const Expr& e) {
+    if (e.kind == Expr::Kind::Unary && e.op != u"NOT") return isIntegerConstant(*e.args[0]);
+    return e.kind == Expr::Kind::Number && !e.text.contains(u'.') &&
+           !e.text.contains(u'e', Qt::CaseInsensitive);
 }
 
 QString derivedName(const SelectItem& item) {
@@ -79,13 +89,17 @@ QString derivedName(const SelectItem& item) {
 
 }  // namespace
 
-QString Generator::select(const Select& s, const Scope* outer, std::vector<OutputColumn>& outputs) {
+Typed Generator::select(const Select& s, const Scope* outer, std::vector<OutputColumn>& outputs) {
+    if (s.cores.size() > compoundLimit)
+        throw tooMany(
+            sql_, s.cores[compoundLimit].offset,
+            QStringLiteral("%1 queries joined by UNION, MINUS or INTERSECT").arg(compoundLimit));
     if (s.cores.size() == 1) return core(s.cores.front(), outer, outputs, &s.orderBy);
 
-    QString sql;
+    Piece q(s.cores.front().offset);
     for (size_t i = 0; i < s.cores.size(); ++i) {
         std::vector<OutputColumn> branch;
-        const QString text = core(s.cores[i], outer, branch, nullptr);
+        const Typed text = core(s.cores[i], outer, branch, nullptr);
         if (i == 0) {
             outputs = branch;
         } else {
@@ -95,63 +109,87 @@ QString Generator::select(const Select& s, const Scope* outer, std::vector<Outpu
             for (size_t c = 0; c < outputs.size(); ++c)
                 if (outputs[c].type == DataType::Unknown) outputs[c].type = branch[c].type;
             const QString& op = s.setOperators[i - 1];
-            sql += u' ' + (op == u"MINUS" ? QStringLiteral("EXCEPT") : op) + u' ';
+            q << u" " << (op == u"MINUS" ? QStringLiteral("EXCEPT") : op) << u" ";
         }
-        sql += text;
+        // "selectnowith multiselect_op oneselect": a later branch two entries deep.
+        q.add(text, i == 0 ? 0 : 2);
     }
-    if (!s.orderBy.empty()) sql += orderByClause(s.orderBy, nullptr, outputs);
-    return sql;
+    // The ORDER BY belongs to the last branch's rule.
+    if (!s.orderBy.empty()) orderByClause(q, 2, s.orderBy, nullptr, outputs);
+    return query(q);
 }
 
-QString Generator::core(const SelectCore& c, const Scope* outer, std::vector<OutputColumn>& outputs,
-                        const std::vector<OrderItem>* orderBy) {
+Typed Generator::core(const SelectCore& c, const Scope* outer, std::vector<OutputColumn>& outputs,
+                      const std::vector<OrderItem>* orderBy) {
     Scope scope;
     scope.outer = outer;
     std::vector<const Expr*> where;
-    const QString from = fromClause(c, scope, where);
+    Piece from = fromClause(c, scope, where);
 
     int limit = noLimit;
-    QStringList conditions;
+    std::vector<Typed> conditions;
     for (const Expr* e : where) {
         if (const std::optional<int> rows = rownumLimit(*e)) {
             limit = std::min(limit, *rows);
             continue;
         }
-        conditions << expr(*e, scope).sql;
+        conditions.push_back(ungrouped(*e, scope));
     }
     // rownum counts the rows of the FROM list and WHERE, before grouping and
     // sorting: those then work on the cut rows.
     const bool aggregates = std::any_of(c.items.begin(), c.items.end(),
                                         [](const SelectItem& i) { return isAggregate(*i.expr); });
-    QString rows = from;
     if (limit != noLimit &&
         (aggregates || !c.groupBy.empty() || c.distinct || (orderBy && !orderBy->empty()))) {
-        rows = limitedRows(scope, from, conditions, limit);
+        from = limitedRows(scope, from, std::move(conditions), limit, c.offset);
         conditions.clear();
         limit = noLimit;
     }
 
+    // "SELECT distinct selcollist from where_opt groupby_opt having_opt ..."
+    Piece q(c.offset);
+    q << u"SELECT ";
+    if (c.distinct) q << u"DISTINCT ";
     scope.rownumAllowed = true;
-    QString sql = QStringLiteral("SELECT ");
-    if (c.distinct) sql += QStringLiteral("DISTINCT ");
-    sql += selectList(c, scope, outputs);
+    selectList(q, c, scope, outputs);
     scope.rownumAllowed = false;
-    if (!rows.isEmpty()) sql += QStringLiteral(" FROM ") + rows;
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    if (!c.groupBy.empty()) {
-        QStringList groups;
-        for (const ExprPtr& g : c.groupBy)
-            groups << expr(*g, scope).sql;
-        sql += QStringLiteral(" GROUP BY ") + groups.join(QStringLiteral(", "));
+    if (!from.sql.isEmpty()) {
+        q << u" FROM ";
+        fromItem(q, from.sql, from.reach, 0);
     }
-    if (c.having) sql += QStringLiteral(" HAVING ") + expr(*c.having, scope).sql;
+    if (!conditions.empty()) {
+        q << u" WHERE ";
+        clause(q, conjunction(std::move(conditions), c.offset), 5);
+    }
+    if (!c.groupBy.empty()) {
+        if (c.groupBy.size() > columnLimit)
+            throw tooMany(sql_, c.groupBy[columnLimit]->offset,
+                          QStringLiteral("%1 terms in GROUP BY").arg(columnLimit));
+        q << u" GROUP BY ";
+        for (size_t i = 0; i < c.groupBy.size(); ++i) {
+            if (i > 0) q << u", ";
+            clause(q, notPosition(ungrouped(*c.groupBy[i], scope), *c.groupBy[i]), 9);
+        }
+    }
+    if (c.having) {
+        // SQLite takes no HAVING for a query that groups nothing.
+        if (c.groupBy.empty() && !aggregates && !isAggregate(*c.having))
+            fail(c.having->offset, QStringLiteral("HAVING without GROUP BY or a group function"));
+        q << u" HAVING ";
+        clause(q, expr(*c.having, scope), 7);
+    }
     if (orderBy && !orderBy->empty()) {
         scope.outputs = &outputs;
-        sql += orderByClause(*orderBy, &scope, outputs);
+        orderByClause(q, 0, *orderBy, &scope, outputs);
     }
-    if (limit != noLimit) sql += QStringLiteral(" LIMIT %1").arg(std::max(0, limit));
-    return sql;
+    if (limit != noLimit) q << QStringLiteral(" LIMIT %1").arg(std::max(0, limit));
+    return query(q);
+}
+
+// The conditions of a WHERE or ON, joined by AND.
+Typed Generator::conjunction(std::vector<Typed> conditions, int offset) {
+    const std::vector<QString> ops(conditions.size() - 1, QStringLiteral("AND"));
+    return run(std::move(conditions), ops, Prec::And, DataType::Unknown, offset);
 }
 
 QString Generator::Source::columnSql(const QString& column) const {
@@ -161,32 +199,55 @@ QString Generator::Source::columnSql(const QString& column) const {
 
 // The rows of the FROM list and WHERE cut to `limit`, as a derived table
 // whose columns are named "SOURCE.COLUMN"; the sources are read from it.
-QString Generator::limitedRows(Scope& scope, const QString& from, const QStringList& conditions,
-                               int limit) {
-    QStringList columns;
-    for (const Source& s : scope.sources)
-        for (const OutputColumn& col : s.columns)
-            columns << s.columnSql(col.name) + QStringLiteral(" AS ") +
-                           quoteIdentifier(s.name + u'.' + col.name);
-    if (columns.isEmpty()) columns << QStringLiteral("1");
-    QString inner = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
-    if (!from.isEmpty()) inner += QStringLiteral(" FROM ") + from;
-    if (!conditions.isEmpty())
-        inner += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    inner += QStringLiteral(" LIMIT %1").arg(std::max(0, limit));
+Piece Generator::limitedRows(Scope& scope, const Piece& from, std::vector<Typed> conditions,
+                             int limit, int offset) {
+    Piece inner(offset);
+    inner << u"SELECT ";
+    size_t columns = 0;
+    for (const Source& s : scope.sources) {
+        for (const OutputColumn& col : s.columns) {
+            if (++columns > columnLimit)
+                throw tooMany(
+                    sql_, offset,
+                    QStringLiteral("%1 columns in the rows ROWNUM counts").arg(columnLimit));
+            if (columns > 1) inner << u", ";
+            inner << s.columnSql(col.name) << u" AS " << quoteIdentifier(s.name + u'.' + col.name);
+        }
+    }
+    if (columns == 0) inner << u"1";
+    inner.reaches(8);  // "SELECT distinct sclp scanpt expr scanpt AS nm"
+    if (!from.sql.isEmpty()) {
+        inner << u" FROM ";
+        fromItem(inner, from.sql, from.reach, 0);
+    }
+    if (!conditions.empty()) {
+        inner << u" WHERE ";
+        clause(inner, conjunction(std::move(conditions), offset), 5);
+    }
+    inner << QStringLiteral(" LIMIT %1").arg(std::max(0, limit));
     const QString alias = QStringLiteral("rownum_rows_%1").arg(++subqueryCount_);
     for (Source& s : scope.sources) {
         s.readFrom = alias;
         s.columnPrefix = s.name + u'.';
     }
-    return u'(' + inner + QStringLiteral(") AS ") + quoteIdentifier(alias);
+    // "SELECT distinct selcollist FROM stl_prefix LP select RP AS nm"
+    Piece rows(offset);
+    rows << u"(";
+    const Typed innerQuery = query(inner);
+    fromItem(rows, innerQuery.sql, innerQuery.reach, 6);
+    rows << u") AS " << quoteIdentifier(alias);
+    rows.reaches(10);
+    return rows;
 }
 
 // The FROM list. Conditions with (+) columns become the ON conditions of
 // their optional table; the others are left in `where`.
-QString Generator::fromClause(const SelectCore& c, Scope& scope, std::vector<const Expr*>& where) {
+Piece Generator::fromClause(const SelectCore& c, Scope& scope, std::vector<const Expr*>& where) {
     for (const TableRef& ref : c.from) {
         if (isDual(ref)) continue;
+        if (scope.sources.size() == tableLimit)
+            throw tooMany(sql_, ref.offset,
+                          QStringLiteral("%1 tables in a FROM list").arg(tableLimit));
         if (!ref.subquery) {
             scope.sources.push_back(tableSource(ref));
             continue;
@@ -199,7 +260,7 @@ QString Generator::fromClause(const SelectCore& c, Scope& scope, std::vector<con
         scope.sources.push_back(std::move(source));
     }
     // Sub-selects of the FROM list see only the scopes around this query.
-    std::vector<QString> subqueries(scope.sources.size());
+    std::vector<Typed> subqueries(scope.sources.size());
     for (size_t i = 0; i < scope.sources.size(); ++i) {
         Source& s = scope.sources[i];
         if (!s.ref->subquery) continue;
@@ -272,36 +333,56 @@ QString Generator::fromClause(const SelectCore& c, Scope& scope, std::vector<con
                 QStringLiteral("ORA-01416: two tables cannot be outer-joined to each other"));
     }
 
-    QString sql;
+    // Each item as "SELECT distinct selcollist FROM stl_prefix" reads it: a
+    // sub-select after "LP", an alias at most 10 entries deep, the
+    // conditions after "nm dbnm as ON".
+    Piece sql(c.offset);
     for (size_t k = 0; k < order.size(); ++k) {
         const size_t i = order[k];
         const Source& s = scope.sources[i];
-        const QString item =
-            (s.ref->subquery ? u'(' + subqueries[i] + u')' : quoteIdentifier(s.sqliteTable)) +
-            QStringLiteral(" AS ") + quoteIdentifier(s.name);
-        if (joinConditions[i].empty()) {
-            sql += (k == 0 ? QString() : QStringLiteral(", ")) + item;
-            continue;
+        const bool joined = !joinConditions[i].empty();
+        if (k > 0) sql << (joined ? u" LEFT JOIN " : u", ");
+        if (s.ref->subquery) {
+            sql << u"(";
+            fromItem(sql, subqueries[i].sql, subqueries[i].reach, 6);
+            sql << u")";
+        } else {
+            sql << quoteIdentifier(s.sqliteTable);
         }
-        QStringList on;
+        sql << u" AS " << quoteIdentifier(s.name);
+        sql.reaches(10);
+        if (!joined) continue;
+        std::vector<Typed> on;
         for (const Expr* e : joinConditions[i])
-            on << expr(*e, scope).sql;
-        sql += QStringLiteral(" LEFT JOIN ") + item + QStringLiteral(" ON ") +
-               on.join(QStringLiteral(" AND "));
+            on.push_back(ungrouped(*e, scope));
+        sql << u" ON ";
+        clause(sql, conjunction(std::move(on), s.position), 10);
     }
     return sql;
 }
 
-QString Generator::selectList(const SelectCore& c, const Scope& scope,
-                              std::vector<OutputColumn>& outputs) {
-    QStringList items;
-    for (const SelectItem& item : c.items) {
-        const Expr& e = *item.expr;
+// "SELECT distinct sclp scanpt expr scanpt AS nm": each item after four
+// entries, its alias at eight.
+void Generator::selectList(Piece& query, const SelectCore& c, const Scope& scope,
+                           std::vector<OutputColumn>& outputs) {
+    const auto item = [&](const Typed& value, const QString& name, int offset) {
+        if (outputs.size() == hostColumnLimit)
+            throw errorAt(
+                sql_, offset,
+                QStringLiteral("ORA-01792: maximum number of columns in a table or view is %1")
+                    .arg(hostColumnLimit));
+        if (!outputs.empty()) query << u", ";
+        clause(query, value, 4);
+        query << u" AS " << quoteIdentifier(name);
+        query.reaches(8);
+        outputs.push_back({name, value.type});
+    };
+    for (const SelectItem& selected : c.items) {
+        const Expr& e = *selected.expr;
         if (e.kind != Expr::Kind::Star) {
-            const Typed t = expr(e, scope);
-            const QString name = item.alias.text.isEmpty() ? derivedName(item) : item.alias.text;
-            items << t.sql + QStringLiteral(" AS ") + quoteIdentifier(name);
-            outputs.push_back({name, t.type});
+            item(expr(e, scope),
+                 selected.alias.text.isEmpty() ? derivedName(selected) : selected.alias.text,
+                 e.offset);
             continue;
         }
         // * and name.* list the columns one by one, so that each keeps its type.
@@ -312,48 +393,87 @@ QString Generator::selectList(const SelectCore& c, const Scope& scope,
                                                             Qt::CaseInsensitive) != 0)
                 continue;
             matched = true;
-            for (const OutputColumn& col : s.columns) {
-                items << s.columnSql(col.name) + QStringLiteral(" AS ") + quoteIdentifier(col.name);
-                outputs.push_back(col);
-            }
+            for (const OutputColumn& col : s.columns)
+                item(leaf(s.columnSql(col.name), col.type, e.offset, 3, 2), col.name, e.offset);
         }
         if (!matched) throw invalidIdentifier(hostQuotedName(e.name));
     }
-    return items.join(QStringLiteral(", "));
 }
 
 // ORDER BY: positions and output names as they are; other expressions in
 // the query's scope (a single query only). NULLs come last ascending and
 // first descending, as on the host.
-QString Generator::orderByClause(const std::vector<OrderItem>& items, const Scope* scope,
-                                 const std::vector<OutputColumn>& outputs) {
-    QStringList terms;
-    for (const OrderItem& o : items) {
+// Each term after "ORDER BY sortlist COMMA", `prefix` entries into the query
+// (two for the last branch of a compound query), then "sortorder NULLS FIRST".
+void Generator::orderByClause(Piece& query, int prefix, const std::vector<OrderItem>& items,
+                              const Scope* scope, const std::vector<OutputColumn>& outputs) {
+    if (items.size() > columnLimit)
+        throw tooMany(sql_, items[columnLimit].expr->offset,
+                      QStringLiteral("%1 terms in ORDER BY").arg(columnLimit));
+    query << u" ORDER BY ";
+    for (size_t i = 0; i < items.size(); ++i) {
+        const OrderItem& o = items[i];
         const Expr& e = *o.expr;
-        QString term;
+        Typed term;
         if (e.kind == Expr::Kind::Number) {
             const int position = e.text.toInt();
             if (position < 1 || position > int(outputs.size()))
                 throw Error(QStringLiteral(
                     "ORA-01785: ORDER BY item must be the number of a SELECT-list expression"));
-            term = e.text;
+            term = leaf(e.text, DataType::Integer, e.offset);
         } else if (e.kind == Expr::Kind::Column && e.name.size() == 1 &&
                    std::any_of(outputs.begin(), outputs.end(),
                                [&](const OutputColumn& c) { return c.name == e.name[0].text; }) &&
                    (!scope || !resolve(e.name, *scope))) {
-            term = quoteIdentifier(e.name[0].text);
+            term = leaf(quoteIdentifier(e.name[0].text), DataType::Unknown, e.offset);
         } else if (scope) {
-            term = expr(e, *scope).sql;
+            term = notPosition(expr(e, *scope), e);
         } else if (e.kind == Expr::Kind::Column && e.name.size() == 1) {
             throw invalidIdentifier(hostQuotedName(e.name));
         } else {
             fail(e.offset, QStringLiteral("ORDER BY expression of a compound query"));
         }
+        if (i > 0) query << u", ";
+        clause(query, term, prefix + 11);
         const bool nullsFirst = o.nulls == 0 ? o.descending : o.nulls == 1;
-        terms << term + (o.descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")) +
-                     (nullsFirst ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
+        query << (o.descending ? u" DESC" : u" ASC")
+              << (nullsFirst ? u" NULLS FIRST" : u" NULLS LAST");
+        query.reaches(prefix + 15);
     }
-    return QStringLiteral(" ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+// The first group function in `e`, not looking into sub-selects.
+const Expr* Generator::aggregateIn(const Expr& e) {
+    if (e.kind == Expr::Kind::Call && e.name.size() == 1 && !e.name[0].quoted) {
+        static const QStringView names[] = {u"COUNT", u"SUM", u"MAX", u"MIN", u"AVG"};
+        for (QStringView n : names)
+            if (e.name[0].text == n) return &e;
+    }
+    for (const ExprPtr& a : e.args)
+        if (const Expr* found = aggregateIn(*a)) return found;
+    return nullptr;
+}
+
+// An expression of a clause that groups nothing: WHERE, ON, GROUP BY, the
+// values of INSERT and UPDATE.
+Typed Generator::ungrouped(const Expr& e, const Scope& scope) {
+    if (const Expr* a = aggregateIn(e))
+        throw errorAt(sql_, a->offset,
+                      QStringLiteral("ORA-00934: group function is not allowed here"));
+    return expr(e, scope);
+}
+
+// A GROUP BY or ORDER BY term that SQLite would take for a column's
+// position, where the host sees a constant.
+Typed Generator::notPosition(Typed term, const Expr& e) const {
+    if (!isIntegerConstant(e)) return term;
+    // "CAST LP expr AS typetoken RP"
+    Piece p(e.offset);
+    p << u"CAST(";
+    p.add(term, 2);
+    p << u" AS INTEGER)";
+    p.reaches(6);
+    return node(p, DataType::Integer, Prec::Primary);
 }
 
 // rownum compared with a number in WHERE: the number of rows it lets through.
@@ -376,7 +496,8 @@ std::optional<int> Generator::rownumLimit(const Expr& e) {
     if (!isRownum(*left)) return std::nullopt;
     if (right->kind != Expr::Kind::Number)
         fail(e.offset, QStringLiteral("ROWNUM compared with an expression"));
-    const double n = right->text.toDouble();
+    // Beyond the rows any query holds every bound is the same.
+    const double n = std::min(right->text.toDouble(), double(noLimit) - 1);
     // rownum counts only the rows let through so far: it can pass 1, 2, ...
     // up to a bound, and never a row above 1 on its own.
     if (op == u"<") return int(std::ceil(n)) - 1;

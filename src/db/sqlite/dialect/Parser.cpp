@@ -149,6 +149,7 @@ StatementPtr Parser::statement() {
 
 // BEGIN statement; ... END; — procedure calls, DML and NULL.
 StatementPtr Parser::block() {
+    const Nesting nesting(*this);
     auto s = std::make_unique<Statement>();
     s->kind = Statement::Kind::Block;
     s->offset = take().offset;

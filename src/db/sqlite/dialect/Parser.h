@@ -56,12 +56,17 @@ private:
 
     // expressions
     ExprPtr expression();
+    ExprPtr chain(ExprPtr (Parser::*operand)(), QString (Parser::*nextOperator)());
     ExprPtr orExpression();
+    QString orOperator();
     ExprPtr andExpression();
+    QString andOperator();
     ExprPtr notExpression();
     ExprPtr predicate();
     ExprPtr additive();
+    QString additiveOperator();
     ExprPtr multiplicative();
+    QString multiplicativeOperator();
     ExprPtr unary();
     ExprPtr primary();
     ExprPtr nameOrCall();
@@ -69,8 +74,9 @@ private:
     ExprPtr parenthesised();
     std::vector<ExprPtr> expressionList();
 
-    // Nesting of expressions and queries: bounded so that no statement can
-    // exhaust the stack of the parser or of what walks its tree.
+    // Nesting of expressions, queries and blocks, wherever the parser calls
+    // itself: bounded so that no statement can exhaust the stack of the
+    // parser or of what walks its tree (chains are one node, see chain()).
     class Nesting {
     public:
         explicit Nesting(Parser& parser);

@@ -5,7 +5,7 @@
 namespace db::sqlite::dialect {
 namespace {
 
-ExprPtr binary(QString op, ExprPtr left, ExprPtr right) {
+ExprPtr comparison(QString op, ExprPtr left, ExprPtr right) {
     auto e = makeExpr(Expr::Kind::Binary, left->offset);
     e->op = std::move(op);
     e->args.push_back(std::move(left));
@@ -28,18 +28,37 @@ std::vector<ExprPtr> Parser::expressionList() {
     return list;
 }
 
+// Operands joined by operators of one precedence, read left to right: one
+// node however long the chain, so that nothing that walks the tree goes one
+// level deeper per term.
+ExprPtr Parser::chain(ExprPtr (Parser::*operand)(), QString (Parser::*nextOperator)()) {
+    ExprPtr first = (this->*operand)();
+    QString op = (this->*nextOperator)();
+    if (op.isEmpty()) return first;
+    auto e = makeExpr(Expr::Kind::Chain, first->offset);
+    e->args.push_back(std::move(first));
+    do {
+        e->ops.push_back(std::move(op));
+        e->args.push_back((this->*operand)());
+        op = (this->*nextOperator)();
+    } while (!op.isEmpty());
+    return e;
+}
+
 ExprPtr Parser::orExpression() {
-    ExprPtr left = andExpression();
-    while (acceptWord(u"OR"))
-        left = binary(QStringLiteral("OR"), std::move(left), andExpression());
-    return left;
+    return chain(&Parser::andExpression, &Parser::orOperator);
+}
+
+QString Parser::orOperator() {
+    return acceptWord(u"OR") ? QStringLiteral("OR") : QString();
 }
 
 ExprPtr Parser::andExpression() {
-    ExprPtr left = notExpression();
-    while (acceptWord(u"AND"))
-        left = binary(QStringLiteral("AND"), std::move(left), notExpression());
-    return left;
+    return chain(&Parser::notExpression, &Parser::andOperator);
+}
+
+QString Parser::andOperator() {
+    return acceptWord(u"AND") ? QStringLiteral("AND") : QString();
 }
 
 ExprPtr Parser::notExpression() {
@@ -64,7 +83,8 @@ ExprPtr Parser::predicate() {
     for (QStringView op : comparisons) {
         if (!acceptSymbol(op)) continue;
         const bool notEqual = op == u"!=" || op == u"^=";
-        return binary(notEqual ? QStringLiteral("<>") : op.toString(), std::move(left), additive());
+        return comparison(notEqual ? QStringLiteral("<>") : op.toString(), std::move(left),
+                          additive());
     }
 
     const bool negated =
@@ -116,33 +136,23 @@ ExprPtr Parser::predicate() {
 }
 
 ExprPtr Parser::additive() {
-    ExprPtr left = multiplicative();
-    for (;;) {
-        QString op;
-        if (acceptSymbol(u"+"))
-            op = QStringLiteral("+");
-        else if (acceptSymbol(u"-"))
-            op = QStringLiteral("-");
-        else if (acceptSymbol(u"||"))
-            op = QStringLiteral("||");
-        else
-            return left;
-        left = binary(op, std::move(left), multiplicative());
-    }
+    return chain(&Parser::multiplicative, &Parser::additiveOperator);
+}
+
+QString Parser::additiveOperator() {
+    for (QStringView op : {u"+", u"-", u"||"})
+        if (acceptSymbol(op)) return op.toString();
+    return {};
 }
 
 ExprPtr Parser::multiplicative() {
-    ExprPtr left = unary();
-    for (;;) {
-        QString op;
-        if (acceptSymbol(u"*"))
-            op = QStringLiteral("*");
-        else if (acceptSymbol(u"/"))
-            op = QStringLiteral("/");
-        else
-            return left;
-        left = binary(op, std::move(left), unary());
-    }
+    return chain(&Parser::unary, &Parser::multiplicativeOperator);
+}
+
+QString Parser::multiplicativeOperator() {
+    for (QStringView op : {u"*", u"/"})
+        if (acceptSymbol(op)) return op.toString();
+    return {};
 }
 
 ExprPtr Parser::unary() {

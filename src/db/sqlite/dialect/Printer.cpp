@@ -39,11 +39,14 @@ enum Precedence { Or = 1, And, Not, Comparison, Additive, Multiplicative, Sign, 
 
 int precedence(const Expr& e) {
     switch (e.kind) {
+        case Expr::Kind::Chain: {
+            const QString& op = e.ops.front();
+            if (op == u"OR") return Or;
+            if (op == u"AND") return And;
+            if (op == u"*" || op == u"/") return Multiplicative;
+            return Additive;
+        }
         case Expr::Kind::Binary:
-            if (e.op == u"OR") return Or;
-            if (e.op == u"AND") return And;
-            if (e.op == u"+" || e.op == u"-" || e.op == u"||") return Additive;
-            if (e.op == u"*" || e.op == u"/") return Multiplicative;
             return Comparison;
         case Expr::Kind::Unary:
             return e.op == u"NOT" ? Not : Sign;
@@ -83,11 +86,18 @@ QString expr(const Expr& e) {
         case Expr::Kind::Unary:
             // A blank after the sign: "- -1" must not read as a comment.
             return e.op + u' ' + operand(*e.args[0], e.op == u"NOT" ? Not : Sign);
-        case Expr::Kind::Binary: {
-            const int p = precedence(e);
-            const bool chained = p != Comparison;  // the others read left to right
+        case Expr::Kind::Binary:
             return QStringLiteral("%1 %2 %3")
-                .arg(operand(*e.args[0], chained ? p : p + 1), e.op, operand(*e.args[1], p + 1));
+                .arg(operand(*e.args[0], Comparison + 1), e.op,
+                     operand(*e.args[1], Comparison + 1));
+        case Expr::Kind::Chain: {
+            // An operand of the same precedence is a chain of its own: it
+            // came in parentheses and keeps them.
+            const int p = precedence(e) + 1;
+            QString sql = operand(*e.args[0], p);
+            for (size_t i = 1; i < e.args.size(); ++i)
+                sql += u' ' + e.ops[i - 1] + u' ' + operand(*e.args[i], p);
+            return sql;
         }
         case Expr::Kind::Call: {
             QString args = e.star ? QStringLiteral("*") : list(e.args);

@@ -5,6 +5,11 @@
 namespace db::sqlite::dialect {
 namespace {
 
+// Only ASCII digits make numbers: SQLite reads no others.
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 bool isIdentifierStart(QChar c) {
     return c.isLetter() || c == u'_';
 }
@@ -18,6 +23,9 @@ public:
     explicit Tokenizer(QStringView sql) : sql_(sql) {}
 
     std::vector<Token> run() {
+        // No text SQLite is given may hold a NUL: it would end the statement there.
+        if (const qsizetype nul = sql_.indexOf(QChar(0)); nul >= 0)
+            throw syntaxError(sql_, int(nul), QStringLiteral("unexpected character U+0000"));
         while (skipBlanksAndComments()) {
             tokens_.push_back(next());
             tokens_.back().end = int(pos_);
@@ -52,7 +60,7 @@ private:
         const int start = int(pos_);
         const QChar c = sql_[pos_];
         if (isIdentifierStart(c)) return identifier(start);
-        if (c.isDigit() || (c == u'.' && at(pos_ + 1).isDigit())) return number(start);
+        if (isDigit(c) || (c == u'.' && isDigit(at(pos_ + 1)))) return number(start);
         if (c == u'\'') return quoted(start, u'\'', TokenKind::String);
         if (c == u'"') return quoted(start, u'"', TokenKind::QuotedIdentifier);
         if (c == u':' && isIdentifierChar(at(pos_ + 1))) return parameter(start);
@@ -68,18 +76,18 @@ private:
     }
 
     Token number(int start) {
-        while (at(pos_).isDigit())
+        while (isDigit(at(pos_)))
             ++pos_;
         if (at(pos_) == u'.' && at(pos_ + 1) != u'.') {
             ++pos_;
-            while (at(pos_).isDigit())
+            while (isDigit(at(pos_)))
                 ++pos_;
         }
         if ((at(pos_) == u'e' || at(pos_) == u'E') &&
-            (at(pos_ + 1).isDigit() ||
-             ((at(pos_ + 1) == u'+' || at(pos_ + 1) == u'-') && at(pos_ + 2).isDigit()))) {
+            (isDigit(at(pos_ + 1)) ||
+             ((at(pos_ + 1) == u'+' || at(pos_ + 1) == u'-') && isDigit(at(pos_ + 2))))) {
             pos_ += 2;
-            while (at(pos_).isDigit())
+            while (isDigit(at(pos_)))
                 ++pos_;
         }
         return {TokenKind::Number, sql_.mid(start, pos_ - start).toString(), start};
@@ -110,10 +118,14 @@ private:
         return {kind, text, start};
     }
 
+    // SQLite's parameter names take no '#', which the host's names may hold.
     Token parameter(int start) {
         ++pos_;
         while (pos_ < sql_.size() && isIdentifierChar(sql_[pos_]))
             ++pos_;
+        if (sql_.mid(start, pos_ - start).contains(u'#'))
+            throw errorAt(sql_, start,
+                          QStringLiteral("ORA-01745: invalid host/bind variable name"));
         return {TokenKind::Parameter, sql_.mid(start + 1, pos_ - start - 1).toString(), start};
     }
 
@@ -131,6 +143,12 @@ private:
         return true;
     }
 
+    // The character at pos_, both halves of a surrogate pair.
+    QString character() const {
+        const bool pair = sql_[pos_].isHighSurrogate() && at(pos_ + 1).isLowSurrogate();
+        return sql_.mid(pos_, pair ? 2 : 1).toString();
+    }
+
     Token symbol(int start) {
         static const QStringView twoCharacter[] = {u"||", u"<>", u"!=", u"^=", u"<=", u">=", u":="};
         for (QStringView s : twoCharacter) {
@@ -142,7 +160,7 @@ private:
         static const QStringView oneCharacter = u"(),.;+-*/=<>";
         if (!oneCharacter.contains(sql_[pos_]))
             throw syntaxError(sql_, start,
-                              QStringLiteral("unexpected character '%1'").arg(sql_[pos_]));
+                              QStringLiteral("unexpected character '%1'").arg(character()));
         ++pos_;
         return {TokenKind::Symbol, QString(sql_[start]), start};
     }
