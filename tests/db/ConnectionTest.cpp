@@ -196,4 +196,29 @@ TEST(StatementCacheTest, ReopeningReusesOnePreparedStatementPerText) {
     EXPECT_TRUE(connection->isOpen());
 }
 
+// A lookup grid left open keeps a cursor on its rows; another connection
+// (another process, in the host) still writes, and the cursor goes on
+// reading the rows as they were when it opened.
+TEST(ConcurrencyTest, AnOpenCursorDoesNotHoldOffAnotherConnectionsWrites) {
+    ScratchDatabase scratch{schema};
+    db::Database reader, writer;
+    reader.setDatabaseName(QStringLiteral("Reader_Base"));
+    reader.setHandle(scratch.handle());
+    writer.setDatabaseName(QStringLiteral("Writer_Base"));
+    writer.setHandle(scratch.openHandle());
+
+    db::Query grid(QStringLiteral("Reader_Base"));
+    grid.addSql(QStringLiteral("SELECT ID FROM T ORDER BY ID"));
+    grid.open();
+    db::Query insert(QStringLiteral("Writer_Base"));
+    insert.addSql(QStringLiteral("INSERT INTO T VALUES (3, 'três')"));
+    EXPECT_EQ(errorOf([&] { insert.execute(); }), QStringLiteral("<no error>"));
+
+    QList<qint64> seen;
+    for (; !grid.eof(); grid.next())
+        seen << grid.field(0).asInteger();
+    EXPECT_EQ(seen, (QList<qint64>{1, 2}));
+    EXPECT_EQ(scratch.scalar(QStringLiteral("SELECT COUNT(*) FROM T")), QStringLiteral("3"));
+}
+
 }  // namespace

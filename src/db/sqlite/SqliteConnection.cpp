@@ -50,6 +50,11 @@ SqliteConnection::SqliteConnection(const QString& path, OpenMode mode,
     handle_->db = db;
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    // With the write-ahead log a cursor left open in one process does not
+    // hold off another's writes. The mode stays with the file; where it
+    // cannot be set (a folder that takes no new files) the file keeps its own.
+    if (mode != OpenMode::ReadOnly)
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
 }
 
 SqliteConnection::~SqliteConnection() {
