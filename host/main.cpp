@@ -28,16 +28,30 @@ const char* const passwordVariable = "ERP_HOST_PASSWORD";
 const char* const rolePasswordVariable = "ERP_HOST_ROLE_PASSWORD";
 const QString applicationRole = QStringLiteral("KORVA_USER");
 
-QString fromEnvironment(const char* variable) {
-    return QString::fromLocal8Bit(qgetenv(variable));
+// The passwords the environment gives, empty when it gives none.
+struct Passwords {
+    QString account;
+    QString role;
+};
+
+// Reads the passwords and takes them out of the environment, before any
+// thread, plug-in or child process could find them there.
+Passwords takePasswords() {
+    Passwords p;
+    p.account = QString::fromLocal8Bit(qgetenv(passwordVariable));
+    p.role = QString::fromLocal8Bit(qgetenv(rolePasswordVariable));
+    qunsetenv(passwordVariable);
+    qunsetenv(rolePasswordVariable);
+    return p;
 }
 
 // Makes the demo database on first use. A password the environment does not
 // give is generated; the user is told it once, in a message box only.
 // Returns the accounts' password for this run.
-QString createDemoDatabase(const QString& path, const host::HostMessages& messages) {
-    QString demoPassword = fromEnvironment(passwordVariable);
-    QString rolePassword = fromEnvironment(rolePasswordVariable);
+QString createDemoDatabase(const QString& path, const host::HostMessages& messages,
+                           const Passwords& given) {
+    QString demoPassword = given.account;
+    QString rolePassword = given.role;
     const bool demoGenerated = demoPassword.isEmpty();
     const bool roleGenerated = rolePassword.isEmpty();
     if (demoGenerated) demoPassword = hostdb::generatePassword();
@@ -89,17 +103,17 @@ QString loginError(const QString& file, const HostOptions& o, const db::Error& e
     return text;
 }
 
-int run(QApplication& app, const HostOptions& o) {
+int run(QApplication& app, const HostOptions& o, const Passwords& given) {
     host::HostMessages messages(o.errorsToStderr);
 
     QString file = o.database;
-    QString password = fromEnvironment(passwordVariable);
+    QString password = given.account;
     const bool passwordGiven = !password.isEmpty();
     if (file.isEmpty()) {
         file = host::demoDatabasePath();
         if (!QFileInfo::exists(file)) {
             try {
-                password = createDemoDatabase(file, messages);
+                password = createDemoDatabase(file, messages, given);
             } catch (const db::Error& e) {
                 messages.error(
                     QStringLiteral("Cannot create the demo database:\n%1").arg(e.message()));
@@ -121,8 +135,7 @@ int run(QApplication& app, const HostOptions& o) {
         return cannotStart;
     }
     try {
-        const QString rolePassword = fromEnvironment(rolePasswordVariable);
-        if (!rolePassword.isEmpty()) session.enableRole(applicationRole, rolePassword);
+        if (!given.role.isEmpty()) session.enableRole(applicationRole, given.role);
         session.setCompany(o.company);
         session.writeSessionParameters(o.language, o.company);
     } catch (const db::Error& e) {
@@ -193,9 +206,10 @@ int main(int argc, char** argv) {
         case host::ParsedOptions::Outcome::Run:
             break;
     }
+    const Passwords passwords = takePasswords();
     host::takeHostOnlyArguments(argc, argv);
     QApplication app(argc, argv);
     // The host quits when its main window closes, whatever the plug-in left open.
     app.setQuitOnLastWindowClosed(false);
-    return run(app, parsed.options);
+    return run(app, parsed.options, passwords);
 }

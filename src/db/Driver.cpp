@@ -28,7 +28,7 @@ std::unique_ptr<Statement> Connection::acquire(const QString& sql) {
 
 void Connection::release(std::unique_ptr<Statement> statement) {
     if (!statement) return;
-    if (!open_) return;  // dropped: the connection is gone
+    if (!open_ || !statement->reusable()) return;  // dropped
     statement->reset();
     const QString sql = statement->sql();
     cache_->put(sql, std::move(statement));

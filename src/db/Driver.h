@@ -40,11 +40,19 @@ public:
     virtual qint64 changes() const = 0;
     // Back to the start, ready for new bindings.
     virtual void reset() = 0;
+
+    // Whether the connection may keep the statement for the next use of its
+    // text: not when the text carries a password.
+    bool reusable() const { return reusable_; }
+    void forbidReuse() { reusable_ = false; }
+
+private:
+    bool reusable_ = true;
 };
 
 // An open connection of a driver. Statements are prepared once per text and
 // handed out again from a cache; a statement in use by one query is never
-// handed to another.
+// handed to another, and one that may not be reused is dropped when released.
 class Connection {
 public:
     Connection();

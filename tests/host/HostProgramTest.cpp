@@ -209,6 +209,22 @@ TEST_F(HostProgramTest, AModelessReportRunsUntilItsLastWindowCloses) {
                                     "LibExit"}));
 }
 
+// The plug-in, and whatever the host starts, find no password in the
+// environment: the host took them out once it had read them.
+TEST_F(HostProgramTest, ThePasswordsLeaveTheEnvironmentOnceRead) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QStringLiteral("papel"));
+    environment.insert(QStringLiteral("FAKE_PLUGIN_ENVIRONMENT"),
+                       QStringLiteral("ERP_HOST_PASSWORD ERP_HOST_ROLE_PASSWORD FAKE_PLUGIN_LOG"));
+    const HostRun r = run({"--database", database(), "--plugin", FAKE_PLUGIN_PATH, "--quit-after",
+                           "0", "--errors-to-stderr"},
+                          environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls,
+              (QStringList{"DBSync 0 H 0", sessionSeen(1, 1), "ERP_HOST_PASSWORD unset",
+                           "ERP_HOST_ROLE_PASSWORD unset", "FAKE_PLUGIN_LOG set", "LibExit"}));
+}
+
 TEST_F(HostProgramTest, ErrorsOfThePluginAreShownAndTheHostGoesOn) {
     QProcessEnvironment failing;
     failing.insert(QStringLiteral("FAKE_PLUGIN_FAIL"), QStringLiteral("1"));

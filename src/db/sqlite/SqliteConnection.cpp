@@ -76,13 +76,18 @@ void SqliteConnection::executeNative(const QString& sql) {
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
     const Translation translation = translator_->translate(sql);
     const bool emptyIsNull = translator_->emptyStringIsNull();
-    if (translation.statements.size() == 1 && !translation.block)
-        return prepareOne(translation.statements.front(), sql, translation.columnTypes,
-                          emptyIsNull);
-    std::vector<std::unique_ptr<SqliteStatement>> parts;
-    for (const QString& part : translation.statements)
-        parts.push_back(prepareOne(part, sql, {}, emptyIsNull));
-    return std::make_unique<SqliteBlockStatement>(handle_, std::move(parts), sql);
+    std::unique_ptr<Statement> statement;
+    if (translation.statements.size() == 1 && !translation.block) {
+        statement =
+            prepareOne(translation.statements.front(), sql, translation.columnTypes, emptyIsNull);
+    } else {
+        std::vector<std::unique_ptr<SqliteStatement>> parts;
+        for (const QString& part : translation.statements)
+            parts.push_back(prepareOne(part, sql, {}, emptyIsNull));
+        statement = std::make_unique<SqliteBlockStatement>(handle_, std::move(parts), sql);
+    }
+    if (translation.secret) statement->forbidReuse();
+    return statement;
 }
 
 std::unique_ptr<SqliteStatement> SqliteConnection::prepareOne(const QString& native,
