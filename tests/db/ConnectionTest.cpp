@@ -4,6 +4,7 @@
 #include "ErrorOf.h"
 #include "QtPrinters.h"
 #include "ScratchDatabase.h"
+#include "db/ConnectionParams.h"
 #include "db/Database.h"
 #include "db/Driver.h"
 #include "db/Error.h"
@@ -90,6 +91,30 @@ TEST_F(DatabaseTest, ParameterListIsTextWithValuesByKey) {
     database.setHandle(0);
     database.setParamsText(QString());
     EXPECT_EQ(database.paramsText(), QString());
+}
+
+// A value set by key stays the value of that key: nothing in it can read
+// back as a line of its own.
+TEST(ConnectionParamsTest, SettingAValueNeverAddsAKey) {
+    db::ConnectionParams params(QStringLiteral("SERVER NAME=a.db\nUSER NAME=ana\n"));
+    params.setValue(QStringLiteral("password"), QStringLiteral("x=y;z"));
+    EXPECT_EQ(params.value(QStringLiteral("PASSWORD")), QStringLiteral("x=y;z"));
+    const struct {
+        const char* key;
+        const char* value;
+    } refused[] = {
+        {"SERVER NAME", "b.db\nUSER NAME=SYS"},
+        {"PASSWORD", "x\rUSER NAME=SYS"},
+        {"USER NAME=SYS\nPASSWORD", "x"},
+        {"A=B", "x"},
+        {"", "x"},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(errorOf([&] {
+                         params.setValue(QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+                     }).startsWith(u"<no error>"))
+            << c.key;
+    EXPECT_EQ(params.text(), QStringLiteral("SERVER NAME=a.db\nUSER NAME=ana\npassword=x=y;z\n"));
 }
 
 TEST_F(DatabaseTest, SelfLoginRunsTheAfterConnectEventOnTheNewConnection) {
