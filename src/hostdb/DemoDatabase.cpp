@@ -1,33 +1,28 @@
 #include "DemoDatabase.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "Accounts.h"
 #include "HostSchema.h"
-#include "db/Error.h"
+#include "NewDatabaseFile.h"
 #include "db/sqlite/SqliteConnection.h"
 
 namespace hostdb {
 
 void createDemoDatabase(const QString& path, const DemoOptions& options,
                         const QString& demoPassword, const QString& rolePassword) {
-    if (QFileInfo::exists(path))
-        throw db::Error(QStringLiteral("%1 exists already; nothing was changed").arg(path));
+    removeLeftovers(path);
+    NewDatabaseFile file(path);
     const QString form = QString::fromUtf16(reportForm);
-    try {
-        db::sqlite::SqliteConnection c(path,
-                                       db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
+    {
+        db::sqlite::SqliteConnection c(file.buildPath(),
+                                       db::sqlite::SqliteConnection::OpenMode::ReadWrite);
         createSchema(c.handle());
         generateDemoData(c.handle(), options);
         createAccount(c.handle(), QStringLiteral("DEMO"), demoPassword);
         createAccount(c.handle(), QStringLiteral("ANA"), demoPassword);
         grantRight(c.handle(), QStringLiteral("DEMO"), form, QStringLiteral("print"));
         createRole(c.handle(), QStringLiteral("KORVA_USER"), rolePassword);
-    } catch (const db::Error&) {
-        QFile::remove(path);  // a half-made file is no demo database
-        throw;
     }
+    file.publish();
 }
 
 }  // namespace hostdb

@@ -12,8 +12,10 @@ inline constexpr char16_t reportForm[] = u"F_Relatorio_Conferencia_Nota_Entrada"
 // Makes a new demo database file at `path`, which must not exist yet: the
 // host's schema, the demo data of `options`, the accounts DEMO (who may print
 // the report) and ANA (who may not) with `demoPassword`, and the application
-// role KORVA_USER with `rolePassword`. Throws db::Error on failure, leaving
-// no file behind.
+// role KORVA_USER with `rolePassword`. The file appears only when complete,
+// readable by its owner alone (see NewDatabaseFile); what stopped creations
+// of it left behind goes first. Throws db::Error on failure, leaving no file
+// behind.
 void createDemoDatabase(const QString& path, const DemoOptions& options,
                         const QString& demoPassword, const QString& rolePassword);
 
