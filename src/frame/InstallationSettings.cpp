@@ -50,7 +50,7 @@ QString textValue(const QSettings& file, const QString& path, const QString& key
     if (!value.isValid()) return {};
     if (value.typeId() != QMetaType::QString)
         refuse(QStringLiteral("O valor de %2 no arquivo de configuração %1 não é um texto simples; "
-                              "escreva-o entre aspas (veja o README).")
+                              "veja no README como escrever um valor com ';', ',', '\"' ou '@'.")
                    .arg(path, key));
     const QString text = value.toString();
     if (holdsControlCharacter(text))

@@ -105,7 +105,7 @@ TEST(InstallationSettingsTest, RefusesWhatIsNoSettingsFileOrNoPlainValueOnOneLin
 }
 
 // What the README says about quoting holds.
-TEST(InstallationSettingsTest, QuotedValuesKeepSemicolonsCommasAndQuotes) {
+TEST(InstallationSettingsTest, QuotedValuesKeepSemicolonsCommasQuotesAndAts) {
     QTemporaryDir dir;
     const QString path = writeFile(dir,
                                    "[database]\n"
@@ -113,7 +113,7 @@ TEST(InstallationSettingsTest, QuotedValuesKeepSemicolonsCommasAndQuotes) {
                                    "user_name=\"A;B\"\n"
                                    "password=\"x;y,z #\\\"q\\\\\"\n"
                                    "[role]\n"
-                                   "password=\"@papel\"\n",
+                                   "password=@@papel\n",
                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const InstallationSettings s = InstallationSettings::load(path);
     EXPECT_EQ(s.serviceName, QStringLiteral("/srv/a#b.db"));
