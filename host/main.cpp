@@ -28,22 +28,30 @@ const char* const passwordVariable = "ERP_HOST_PASSWORD";
 const char* const rolePasswordVariable = "ERP_HOST_ROLE_PASSWORD";
 const QString applicationRole = QStringLiteral("KORVA_USER");
 
-QString fromEnvironment(const char* variable) {
-    return QString::fromLocal8Bit(qgetenv(variable));
-}
-
-// The passwords a run logs in and enables the role with.
+// The passwords the environment gives, empty when it gives none.
 struct Passwords {
     QString account;
     QString role;
 };
 
+// Reads the passwords and takes them out of the environment, before any
+// thread, plug-in or child process could find them there.
+Passwords takePasswords() {
+    Passwords p;
+    p.account = QString::fromLocal8Bit(qgetenv(passwordVariable));
+    p.role = QString::fromLocal8Bit(qgetenv(rolePasswordVariable));
+    qunsetenv(passwordVariable);
+    qunsetenv(rolePasswordVariable);
+    return p;
+}
+
 // Makes the demo database on first use. A password the environment does not
 // give is generated; the user is told it once, in a message box only.
 // Returns the passwords for this run.
-Passwords createDemoDatabase(const QString& path, const host::HostMessages& messages) {
-    QString demoPassword = fromEnvironment(passwordVariable);
-    QString rolePassword = fromEnvironment(rolePasswordVariable);
+Passwords createDemoDatabase(const QString& path, const host::HostMessages& messages,
+                             const Passwords& given) {
+    QString demoPassword = given.account;
+    QString rolePassword = given.role;
     const bool demoGenerated = demoPassword.isEmpty();
     const bool roleGenerated = rolePassword.isEmpty();
     if (demoGenerated) demoPassword = hostdb::generatePassword();
@@ -109,17 +117,17 @@ QString sessionError(const QString& file, const db::Error& e, bool withoutRole) 
     return text;
 }
 
-int run(QApplication& app, const HostOptions& o) {
+int run(QApplication& app, const HostOptions& o, const Passwords& given) {
     host::HostMessages messages(o.errorsToStderr);
 
     QString file = o.database;
-    Passwords passwords{fromEnvironment(passwordVariable), fromEnvironment(rolePasswordVariable)};
+    Passwords passwords = given;
     const bool passwordGiven = !passwords.account.isEmpty();
     if (file.isEmpty()) {
         file = host::demoDatabasePath();
         if (!QFileInfo::exists(file)) {
             try {
-                passwords = createDemoDatabase(file, messages);
+                passwords = createDemoDatabase(file, messages, given);
             } catch (const db::Error& e) {
                 messages.error(
                     QStringLiteral("Cannot create the demo database:\n%1").arg(e.message()));
@@ -211,9 +219,10 @@ int main(int argc, char** argv) {
         case host::ParsedOptions::Outcome::Run:
             break;
     }
+    const Passwords passwords = takePasswords();
     host::takeHostOnlyArguments(argc, argv);
     QApplication app(argc, argv);
     // The host quits when its main window closes, whatever the plug-in left open.
     app.setQuitOnLastWindowClosed(false);
-    return run(app, parsed.options);
+    return run(app, parsed.options, passwords);
 }

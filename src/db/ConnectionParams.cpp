@@ -1,6 +1,15 @@
 #include "ConnectionParams.h"
 
+#include "Error.h"
+
 namespace db {
+namespace {
+
+bool holdsLineBreak(const QString& text) {
+    return text.contains(u'\n') || text.contains(u'\r');
+}
+
+}  // namespace
 
 QString ConnectionParams::text() const {
     QString result;
@@ -35,6 +44,11 @@ QString ConnectionParams::value(const QString& key) const {
 }
 
 void ConnectionParams::setValue(const QString& key, const QString& value) {
+    if (key.isEmpty() || key.contains(u'=') || holdsLineBreak(key))
+        throw Error(QStringLiteral("Invalid connection parameter name '%1'").arg(key));
+    if (holdsLineBreak(value))
+        throw Error(
+            QStringLiteral("The connection parameter %1 cannot hold a line break").arg(key));
     const QString line = key + u'=' + value;
     const int i = indexOf(key);
     if (i < 0)

@@ -19,6 +19,9 @@ public:
 
     // The value after the first '=' of the line with that key; empty when missing.
     QString value(const QString& key) const;
+    // Throws db::Error for a key that is empty or holds '=' or a line
+    // break, or a value that holds a line break: either would read back as
+    // another key.
     void setValue(const QString& key, const QString& value);
     bool contains(const QString& key) const { return indexOf(key) >= 0; }
 

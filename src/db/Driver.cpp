@@ -36,7 +36,7 @@ std::unique_ptr<Statement> Connection::acquire(const QString& sql) {
 
 void Connection::release(std::unique_ptr<Statement> statement) {
     if (!statement) return;
-    if (!open_) return;  // dropped: the connection is gone
+    if (!open_ || !statement->reusable()) return;  // dropped: the connection is gone, or a password
     if (statement->rightsGeneration() != rightsGeneration_) return;  // checked against old rights
     statement->reset();
     const QString sql = statement->sql();

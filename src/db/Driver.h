@@ -46,13 +46,19 @@ public:
     quint64 rightsGeneration() const { return rightsGeneration_; }
     void setRightsGeneration(quint64 generation) { rightsGeneration_ = generation; }
 
+    // Whether the connection may keep the statement for the next use of its
+    // text: not when the text carries a password.
+    bool reusable() const { return reusable_; }
+    void forbidReuse() { reusable_ = false; }
+
 private:
     quint64 rightsGeneration_ = 0;
+    bool reusable_ = true;
 };
 
 // An open connection of a driver. Statements are prepared once per text and
 // handed out again from a cache; a statement in use by one query is never
-// handed to another.
+// handed to another, and one that may not be reused is dropped when released.
 class Connection {
 public:
     Connection();

@@ -1,5 +1,7 @@
 #include "InstallationSettings.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -8,9 +10,54 @@
 
 namespace {
 
-bool othersMayRead(const QString& path) {
-    const QFileDevice::Permissions p = QFileInfo(path).permissions();
-    return p & (QFileDevice::ReadGroup | QFileDevice::ReadOther);
+[[noreturn]] void refuse(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
+
+// The file holds passwords: only its owner, who must be the one running the
+// program, may read it or change it.
+void checkAccess(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        refuse(QStringLiteral("O arquivo de configuração %1 não é um arquivo comum; ele não foi "
+                              "usado.")
+                   .arg(path));
+    if (info.ownerId() != ::geteuid())
+        refuse(QStringLiteral("O arquivo de configuração %1 contém senhas e pertence a outro "
+                              "usuário; ele não foi usado.")
+                   .arg(path));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther;
+    if (info.permissions() & others)
+        refuse(QStringLiteral("O arquivo de configuração %1 contém senhas e pode ser lido ou "
+                              "alterado por outros usuários; ele não foi usado. Restrinja o "
+                              "acesso (chmod 600) e abra o programa de novo.")
+                   .arg(path));
+}
+
+// A line break would end the line of the connection's parameter list and
+// start a key of its own; no setting needs a control character.
+bool holdsControlCharacter(const QString& value) {
+    for (const QChar c : value)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            return true;
+    return false;
+}
+
+QString textValue(const QSettings& file, const QString& path, const QString& key) {
+    const QVariant value = file.value(key);
+    if (!value.isValid()) return {};
+    if (value.typeId() != QMetaType::QString)
+        refuse(QStringLiteral("O valor de %2 no arquivo de configuração %1 não é um texto simples; "
+                              "veja no README como escrever um valor com ';', ',', '\"' ou '@'.")
+                   .arg(path, key));
+    const QString text = value.toString();
+    if (holdsControlCharacter(text))
+        refuse(QStringLiteral("O valor de %2 no arquivo de configuração %1 contém uma quebra de "
+                              "linha ou outro caractere de controle; ele não foi usado.")
+                   .arg(path, key));
+    return text;
 }
 
 }  // namespace
@@ -23,23 +70,20 @@ QString InstallationSettings::defaultPath() {
 }
 
 InstallationSettings InstallationSettings::load(const QString& path) {
-    if (!QFile::exists(path)) return {};
-    if (othersMayRead(path))
-        throw std::runtime_error(
-            QStringLiteral("O arquivo de configuração %1 contém senhas e pode ser lido por outros "
-                           "usuários; ele não foi usado. Restrinja o acesso (chmod 600) e abra o "
-                           "programa de novo.")
-                .arg(path)
-                .toStdString());
+    if (!QFileInfo(path).exists()) return {};
+    checkAccess(path);
     QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
-        throw std::runtime_error(QStringLiteral("O arquivo de configuração %1 não pôde ser lido.")
-                                     .arg(path)
-                                     .toStdString());
+    file.allKeys();  // the file is read on first use; only then does status() tell
+    if (file.status() == QSettings::AccessError)
+        refuse(QStringLiteral("O arquivo de configuração %1 não pôde ser lido.").arg(path));
+    if (file.status() == QSettings::FormatError)
+        refuse(QStringLiteral("O arquivo %1 não é um arquivo de configuração: cada linha deve ser "
+                              "[seção], chave=valor ou um comentário iniciado por ';'.")
+                   .arg(path));
     InstallationSettings s;
-    s.serviceName = file.value(QStringLiteral("database/service_name")).toString();
-    s.userName = file.value(QStringLiteral("database/user_name")).toString();
-    s.password = file.value(QStringLiteral("database/password")).toString();
-    s.rolePassword = file.value(QStringLiteral("role/password")).toString();
+    s.serviceName = textValue(file, path, QStringLiteral("database/service_name"));
+    s.userName = textValue(file, path, QStringLiteral("database/user_name"));
+    s.password = textValue(file, path, QStringLiteral("database/password"));
+    s.rolePassword = textValue(file, path, QStringLiteral("role/password"));
     return s;
 }

@@ -17,8 +17,10 @@ struct InstallationSettings {
     // conferencia-nota-entrada.ini in the user's configuration folder.
     static QString defaultPath();
 
-    // Reads the file; a missing file gives empty settings. Throws
-    // std::runtime_error with a message for the user when the file can be
-    // read by others (it holds passwords) or cannot be read.
+    // Reads the file (INI, as QSettings reads it); a missing file gives
+    // empty settings. Throws std::runtime_error with a message for the user
+    // when the file is not a regular file of the user's own that only the
+    // user may read and write (it holds passwords), cannot be read, is no
+    // settings file, or holds a value that is no plain text on one line.
     static InstallationSettings load(const QString& path = defaultPath());
 };

@@ -1,10 +1,8 @@
 #include "DemoDatabase.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "Accounts.h"
 #include "HostSchema.h"
+#include "NewDatabaseFile.h"
 #include "PasswordHash.h"
 #include "db/Error.h"
 #include "db/sqlite/SqliteConnection.h"
@@ -14,12 +12,12 @@ namespace hostdb {
 void createDemoDatabase(const QString& path, const DemoOptions& options,
                         const QString& demoPassword, const QString& rolePassword,
                         const QString& adminPassword) {
-    if (QFileInfo::exists(path))
-        throw db::Error(QStringLiteral("%1 exists already; nothing was changed").arg(path));
+    removeLeftovers(path);
+    NewDatabaseFile file(path);
     const QString form = QString::fromUtf16(reportForm);
-    try {
-        db::sqlite::SqliteConnection c(path,
-                                       db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
+    {
+        db::sqlite::SqliteConnection c(file.buildPath(),
+                                       db::sqlite::SqliteConnection::OpenMode::ReadWrite);
         createSchema(c.handle());
         generateDemoData(c.handle(), options);
         createAccount(c.handle(), QStringLiteral("DEMO"), demoPassword);
@@ -28,10 +26,8 @@ void createDemoDatabase(const QString& path, const DemoOptions& options,
         createRole(c.handle(), QStringLiteral("KORVA_USER"), rolePassword);
         createAdministrator(c.handle(), QStringLiteral("ADMIN"),
                             adminPassword.isEmpty() ? generatePassword() : adminPassword);
-    } catch (const db::Error&) {
-        QFile::remove(path);  // a half-made file is no demo database
-        throw;
     }
+    file.publish();
 }
 
 }  // namespace hostdb

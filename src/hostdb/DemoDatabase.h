@@ -14,6 +14,8 @@ inline constexpr char16_t reportForm[] = u"F_Relatorio_Conferencia_Nota_Entrada"
 // the report) and ANA (who may not) with `demoPassword`, the application
 // role KORVA_USER with `rolePassword`, and the administrator ADMIN with
 // `adminPassword` (without one, with a generated password no one is told).
+// The file appears only when complete, readable by its owner alone (see
+// NewDatabaseFile); what stopped creations of it left behind goes first.
 // Throws db::Error on failure, leaving no file behind.
 void createDemoDatabase(const QString& path, const DemoOptions& options,
                         const QString& demoPassword, const QString& rolePassword,

@@ -14,8 +14,8 @@
 //            u16      format version, 1
 //   records  each a u8 tag and its fields, in the order the run made them;
 //            a record only refers to styles, images and pages before it
-//     'S' text style   text family, f64 points, u8 flags (1 bold, 2 italic),
-//                      u32 colour (ARGB)
+//     'S' text style   text family, f64 points (finite, not negative),
+//                      u8 flags (1 bold, 2 italic), u32 colour (ARGB)
 //     'I' image        bytes PNG
 //     'P' page         i32 number, i32 width, i32 height, u32 operations,
 //                      then each operation as a u8 kind and its fields:
@@ -29,10 +29,11 @@
 //     'E' end          u32 pages, u32 styles, u32 images: the counts of the
 //                      records before it; nothing follows
 //
-// Lengths are in thousandths of a millimetre, colours ARGB. A file without
-// its end record is incomplete. Readers refuse versions newer than theirs;
-// a new version may add record tags and operation kinds, never change
-// those above.
+// Lengths are in thousandths of a millimetre, colours ARGB; a box or line
+// ends inside the i32 range (x + w and y + h are i32 too). The images of a
+// file take at most 256 MiB decoded together, as their headers tell before
+// they are decoded. A file without its end record is incomplete. Readers refuse versions newer than
+// theirs; a new version may add record tags and operation kinds, never change those above.
 
 namespace reporting::archive {
 

@@ -1,8 +1,17 @@
 #include "ArchiveReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
 
 #include "ArchiveFormat.h"
 #include "Document.h"
@@ -13,6 +22,20 @@ namespace {
 
 // Deeper outlines are taken for damage, not for a report.
 constexpr qint32 MaxOutlineLevel = 100;
+
+// What the decoded images of one archive may take together, whatever sizes
+// the file claims for them: far above any report's logos and stamps.
+constexpr qint64 MaxImageBytes = qint64(256) << 20;
+
+// What an image of `size` is counted to take decoded into `format`: at least
+// 32 bits a pixel (the decoder may work in them whatever it delivers), the
+// widest pixels when the header does not tell the format.
+qint64 decodedBytes(QSize size, QImage::Format format) {
+    const qint64 depth = format == QImage::Format_Invalid
+                             ? 64
+                             : std::max(32, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return qint64(size.width()) * size.height() * depth / 8;
+}
 
 // What is wrong with the file, before the file name is put to it.
 struct Problem {
@@ -54,12 +77,20 @@ private:
 
     QDataStream in_;
     Document& document_;
+    qint64 imageBytes_ = 0;  // decoded so far
 };
+
+// Whether the box (x, y, w, h) ends inside the coordinates a page has.
+bool fits(qint32 x, qint32 y, qint32 w, qint32 h) {
+    const qint64 right = qint64(x) + w, bottom = qint64(y) + h;
+    return right == qint32(right) && bottom == qint32(bottom);
+}
 
 void Reader::read() {
     readHeader();
     while (readRecord()) {
     }
+    if (!in_.atEnd()) damaged(QStringLiteral("dados após o registro final"));
 }
 
 void Reader::readHeader() {
@@ -107,6 +138,8 @@ void Reader::readStyle() {
     quint32 color = 0;
     in_ >> style.points >> flags >> color;
     check();
+    if (!std::isfinite(style.points) || style.points < 0)
+        damaged(QStringLiteral("tamanho de fonte %1").arg(style.points));
     style.bold = flags & archive::Bold;
     style.italic = flags & archive::Italic;
     style.color = color;
@@ -116,13 +149,28 @@ void Reader::readStyle() {
     if (document_.styleIndex(style) != before) damaged(QStringLiteral("estilo repetido"));
 }
 
+// The size is read from the image's header and checked before anything is
+// decoded. (QImageReader's allocation limit is the process's, not ours to
+// change; it bounds each image besides.)
 void Reader::readImage() {
     QByteArray png;
     in_ >> png;
     check();
+    const int index = document_.imageCount();
+    QBuffer buffer(&png);
+    QImageReader reader(&buffer, "PNG");
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid()) damaged(QStringLiteral("imagem %1 ilegível").arg(index));
+    const qint64 counted = decodedBytes(size, reader.imageFormat());
+    if (counted > MaxImageBytes - imageBytes_)
+        damaged(QStringLiteral("imagem %1 grande demais (%2 × %3 pixels)")
+                    .arg(index)
+                    .arg(size.width())
+                    .arg(size.height()));
     QImage image;
-    if (!image.loadFromData(png, "PNG"))
-        damaged(QStringLiteral("imagem %1 ilegível").arg(document_.imageCount()));
+    if (!reader.read(&image)) damaged(QStringLiteral("imagem %1 ilegível").arg(index));
+    imageBytes_ += std::max(counted, qint64(image.sizeInBytes()));
     document_.addImage(image);
 }
 
@@ -155,6 +203,7 @@ void Reader::readOp(Page& page) {
         if (align > quint8(Align::Center)) damaged(QStringLiteral("alinhamento %1").arg(align));
         if (style >= document_.styleCount())
             damaged(QStringLiteral("estilo de texto %1 inexistente").arg(style));
+        if (!fits(x, y, w, h)) damaged(QStringLiteral("texto fora da página"));
         page.addText(x, y, w, h, text, style, Align(align));
         return;
     }
@@ -165,9 +214,8 @@ void Reader::readOp(Page& page) {
         quint32 stroke;
         in_ >> pen >> stroke;
         check();
-        const qint64 x2 = qint64(x) + w, y2 = qint64(y) + h;
-        if (x2 != qint32(x2) || y2 != qint32(y2)) damaged(QStringLiteral("linha fora da página"));
-        page.addLine(x, y, qint32(x2), qint32(y2), pen, stroke);
+        if (!fits(x, y, w, h)) damaged(QStringLiteral("linha fora da página"));
+        page.addLine(x, y, x + w, y + h, pen, stroke);
         return;
     }
     if (kind == quint8(OpKind::Rect)) {
@@ -175,6 +223,7 @@ void Reader::readOp(Page& page) {
         qint32 pen;
         in_ >> fill >> pen >> stroke;
         check();
+        if (!fits(x, y, w, h)) damaged(QStringLiteral("retângulo fora da página"));
         page.addRect(x, y, w, h, fill, pen, stroke);
         return;
     }
@@ -184,6 +233,7 @@ void Reader::readOp(Page& page) {
         check();
         if (image >= quint32(document_.imageCount()))
             damaged(QStringLiteral("imagem %1 inexistente").arg(image));
+        if (!fits(x, y, w, h)) damaged(QStringLiteral("imagem fora da página"));
         page.addImage(x, y, w, h, image);
         return;
     }
@@ -216,14 +266,34 @@ void Reader::readEnd() {
 
 }  // namespace
 
+// Opened without waiting (a pipe with no writer would block the open), and
+// taken only when it is a regular file: a pipe or a device never ends.
 std::unique_ptr<Document> readArchive(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd =
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError(fileName,
+                        QStringLiteral("não pode ser aberto (%1)").arg(qt_error_string(errno)));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw FileError(fileName, S_ISDIR(status.st_mode)
+                                      ? QStringLiteral("é uma pasta, não um arquivo")
+                                      : QStringLiteral("não é um arquivo comum"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw FileError(fileName,
                         QStringLiteral("não pode ser aberto (%1)").arg(file.errorString()));
+    }
+    return readArchive(file, fileName);
+}
+
+std::unique_ptr<Document> readArchive(QIODevice& device, const QString& fileName) {
     auto document = std::make_unique<Document>();
     try {
-        Reader(file, *document).read();
+        Reader(device, *document).read();
     } catch (const Problem& problem) {
         throw FileError(fileName, problem.reason);
     }

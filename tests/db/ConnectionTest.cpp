@@ -4,6 +4,7 @@
 #include "ErrorOf.h"
 #include "QtPrinters.h"
 #include "ScratchDatabase.h"
+#include "db/ConnectionParams.h"
 #include "db/Database.h"
 #include "db/Driver.h"
 #include "db/Error.h"
@@ -90,6 +91,30 @@ TEST_F(DatabaseTest, ParameterListIsTextWithValuesByKey) {
     database.setHandle(0);
     database.setParamsText(QString());
     EXPECT_EQ(database.paramsText(), QString());
+}
+
+// A value set by key stays the value of that key: nothing in it can read
+// back as a line of its own.
+TEST(ConnectionParamsTest, SettingAValueNeverAddsAKey) {
+    db::ConnectionParams params(QStringLiteral("SERVER NAME=a.db\nUSER NAME=ana\n"));
+    params.setValue(QStringLiteral("password"), QStringLiteral("x=y;z"));
+    EXPECT_EQ(params.value(QStringLiteral("PASSWORD")), QStringLiteral("x=y;z"));
+    const struct {
+        const char* key;
+        const char* value;
+    } refused[] = {
+        {"SERVER NAME", "b.db\nUSER NAME=SYS"},
+        {"PASSWORD", "x\rUSER NAME=SYS"},
+        {"USER NAME=SYS\nPASSWORD", "x"},
+        {"A=B", "x"},
+        {"", "x"},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(errorOf([&] {
+                         params.setValue(QString::fromUtf8(c.key), QString::fromUtf8(c.value));
+                     }).startsWith(u"<no error>"))
+            << c.key;
+    EXPECT_EQ(params.text(), QStringLiteral("SERVER NAME=a.db\nUSER NAME=ana\npassword=x=y;z\n"));
 }
 
 TEST_F(DatabaseTest, SelfLoginRunsTheAfterConnectEventOnTheNewConnection) {
@@ -194,6 +219,31 @@ TEST(StatementCacheTest, ReopeningReusesOnePreparedStatementPerText) {
     EXPECT_EQ(b.field(0).asString(), QStringLiteral("um"));
     EXPECT_EQ(a.field(0).asString(), QStringLiteral("dois"));
     EXPECT_TRUE(connection->isOpen());
+}
+
+// A lookup grid left open keeps a cursor on its rows; another connection
+// (another process, in the host) still writes, and the cursor goes on
+// reading the rows as they were when it opened.
+TEST(ConcurrencyTest, AnOpenCursorDoesNotHoldOffAnotherConnectionsWrites) {
+    ScratchDatabase scratch{schema};
+    db::Database reader, writer;
+    reader.setDatabaseName(QStringLiteral("Reader_Base"));
+    reader.setHandle(scratch.handle());
+    writer.setDatabaseName(QStringLiteral("Writer_Base"));
+    writer.setHandle(scratch.openHandle());
+
+    db::Query grid(QStringLiteral("Reader_Base"));
+    grid.addSql(QStringLiteral("SELECT ID FROM T ORDER BY ID"));
+    grid.open();
+    db::Query insert(QStringLiteral("Writer_Base"));
+    insert.addSql(QStringLiteral("INSERT INTO T VALUES (3, 'três')"));
+    EXPECT_EQ(errorOf([&] { insert.execute(); }), QStringLiteral("<no error>"));
+
+    QList<qint64> seen;
+    for (; !grid.eof(); grid.next())
+        seen << grid.field(0).asInteger();
+    EXPECT_EQ(seen, (QList<qint64>{1, 2}));
+    EXPECT_EQ(scratch.scalar(QStringLiteral("SELECT COUNT(*) FROM T")), QStringLiteral("3"));
 }
 
 }  // namespace

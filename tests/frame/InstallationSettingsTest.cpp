@@ -1,6 +1,9 @@
-// The installation's settings file: read when only its owner can read it.
+// The installation's settings file: read when only its owner can read it
+// and write it, and when it holds plain settings, each on its line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -34,19 +37,89 @@ TEST(InstallationSettingsTest, ReadsAFileOnlyItsOwnerCanRead) {
     EXPECT_EQ(s.rolePassword, QStringLiteral("PAPEL1"));
 }
 
-TEST(InstallationSettingsTest, RefusesAFileOthersCanReadAndNamesIt) {
-    QTemporaryDir dir;
-    const QString path = writeFile(
-        dir, text, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+// The message load() refuses `path` with, or "<read>".
+QString refusal(const QString& path) {
     try {
         InstallationSettings::load(path);
-        FAIL() << "a readable settings file was used";
     } catch (const std::runtime_error& e) {
-        const QString message = QString::fromStdString(e.what());
-        EXPECT_TRUE(message.contains(path));
-        EXPECT_TRUE(message.contains(u"chmod 600"));
+        return QString::fromStdString(e.what());
+    }
+    return QStringLiteral("<read>");
+}
+
+TEST(InstallationSettingsTest, RefusesAFileOthersCanReadOrWriteAndNamesIt) {
+    constexpr QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const QFileDevice::Permission other : {QFileDevice::ReadOther, QFileDevice::WriteOther,
+                                                QFileDevice::ReadGroup, QFileDevice::WriteGroup}) {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, text, owner | other);
+        const QString message = refusal(path);
+        EXPECT_TRUE(message.contains(path)) << message.toStdString();
+        EXPECT_TRUE(message.contains(u"chmod 600")) << message.toStdString();
         EXPECT_FALSE(message.contains(u"segredo"));
     }
+}
+
+// A folder or a pipe in the file's place is refused at once; reading a pipe
+// would wait for a writer that never comes.
+TEST(InstallationSettingsTest, RefusesWhatIsNoRegularFile) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {folder, pipe})
+        EXPECT_EQ(refusal(path),
+                  QStringLiteral("O arquivo de configuração %1 não é um arquivo comum; ele não foi "
+                                 "usado.")
+                      .arg(path));
+}
+
+TEST(InstallationSettingsTest, RefusesWhatIsNoSettingsFileOrNoPlainValueOnOneLine) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* says;
+    } cases[] = {
+        {"image", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17),
+         "não é um arquivo de configuração"},
+        {"prose", "Configure the database here.\n", "não é um arquivo de configuração"},
+        {"hash comment", "# database\n[database]\nuser_name=A\n",
+         "não é um arquivo de configuração"},
+        // Escapes in the file that would add keys to the connection's parameter list.
+        {"line feed", "[database]\nservice_name=/srv/h.db\\nUSER NAME=SYS\n", "quebra de linha"},
+        {"carriage return", "[database]\nuser_name=\"A\\rB\"\n", "quebra de linha"},
+        {"control", "[role]\npassword=a\\x1b\n", "quebra de linha"},
+        {"list", "[database]\npassword=a,b\n", "não é um texto simples"},
+        {"bytes", "[database]\npassword=@ByteArray(abc)\n", "não é um texto simples"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path =
+            writeFile(dir, c.content, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QString message = refusal(path);
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says)))
+            << c.name << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(path)) << c.name;
+    }
+}
+
+// What the README says about quoting holds.
+TEST(InstallationSettingsTest, QuotedValuesKeepSemicolonsCommasQuotesAndAts) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir,
+                                   "[database]\n"
+                                   "service_name=/srv/a#b.db ; where the host keeps it\n"
+                                   "user_name=\"A;B\"\n"
+                                   "password=\"x;y,z #\\\"q\\\\\"\n"
+                                   "[role]\n"
+                                   "password=@@papel\n",
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const InstallationSettings s = InstallationSettings::load(path);
+    EXPECT_EQ(s.serviceName, QStringLiteral("/srv/a#b.db"));
+    EXPECT_EQ(s.userName, QStringLiteral("A;B"));
+    EXPECT_EQ(s.password, QStringLiteral("x;y,z #\"q\\"));
+    EXPECT_EQ(s.rolePassword, QStringLiteral("@papel"));
 }
 
 TEST(InstallationSettingsTest, AMissingFileHasNoValues) {

@@ -2,6 +2,7 @@
 // received into the file named by FAKE_PLUGIN_LOG, so that a test can check
 // the host's calls, their order and their arguments. With FAKE_PLUGIN_FAIL=1
 // every export throws instead, as a plug-in's error reaching the host would.
+// FAKE_PLUGIN_ENVIRONMENT names variables whose presence DBSync records.
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
@@ -64,6 +65,11 @@ __attribute__((visibility("default"))) ERP_PLUGIN_CALL void DBSync(std::uint32_t
                .arg(unused3));
     if (failing()) throw db::Error(QStringLiteral("ORA-20999: DBSync failed"));
     record(inspect(databaseHandle));
+    for (const QByteArray& name : qgetenv("FAKE_PLUGIN_ENVIRONMENT").split(' '))
+        if (!name.isEmpty())
+            record(QStringLiteral("%1 %2").arg(
+                QString::fromLatin1(name),
+                QLatin1String(qEnvironmentVariableIsSet(name.constData()) ? "set" : "unset")));
 }
 
 __attribute__((visibility("default"))) ERP_PLUGIN_CALL void ex_relatorio_conferencia_nota_entrada(

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "DemoDatabase.h"
+#include "NewDatabaseFile.h"
 #include "QtPrinters.h"
 #include "db/sqlite/SqliteConnection.h"
 
@@ -217,6 +218,22 @@ TEST_F(HostProgramTest, AModelessReportRunsUntilItsLastWindowCloses) {
                                     "LibExit"}));
 }
 
+// The plug-in, and whatever the host starts, find no password in the
+// environment: the host took them out once it had read them.
+TEST_F(HostProgramTest, ThePasswordsLeaveTheEnvironmentOnceRead) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QStringLiteral("papel"));
+    environment.insert(QStringLiteral("FAKE_PLUGIN_ENVIRONMENT"),
+                       QStringLiteral("ERP_HOST_PASSWORD ERP_HOST_ROLE_PASSWORD FAKE_PLUGIN_LOG"));
+    const HostRun r = run({"--database", database(), "--plugin", FAKE_PLUGIN_PATH, "--quit-after",
+                           "0", "--errors-to-stderr"},
+                          environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls,
+              (QStringList{"DBSync 0 H 0", sessionSeen(1, 1), "ERP_HOST_PASSWORD unset",
+                           "ERP_HOST_ROLE_PASSWORD unset", "FAKE_PLUGIN_LOG set", "LibExit"}));
+}
+
 TEST_F(HostProgramTest, ErrorsOfThePluginAreShownAndTheHostGoesOn) {
     QProcessEnvironment failing;
     failing.insert(QStringLiteral("FAKE_PLUGIN_FAIL"), QStringLiteral("1"));
@@ -261,6 +278,30 @@ TEST_F(HostProgramTest, MakesTheDemoDatabaseOnFirstUse) {
         u"with generated passwords that cannot be shown here; set ERP_HOST_PASSWORD and "
         u"ERP_HOST_ROLE_PASSWORD before the first run to choose them"))
         << r.hostLines[0].toStdString();
+}
+
+// A first run that was killed while it made the demo database left its
+// temporary files; the next one removes them, but not those of a first run
+// still at work beside it.
+TEST_F(HostProgramTest, AFirstRunClearsWhatAnInterruptedOneLeft) {
+    QTemporaryDir data;
+    const QString folder = data.filePath(QStringLiteral("erp-host"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {".demo.db.4711.part", ".demo.db.4711.part-journal"}) {
+        QFile left(folder + u'/' + QString::fromLatin1(name));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    hostdb::NewDatabaseFile running(folder + QStringLiteral("/demo.db"));
+
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    environment.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), QStringLiteral("papel"));
+    const HostRun r =
+        run({"--plugin", FAKE_PLUGIN_PATH, "--quit-after", "0", "--errors-to-stderr"}, environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QStringList expected{QStringLiteral("demo.db"), QFileInfo(running.buildPath()).fileName()};
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 }  // namespace

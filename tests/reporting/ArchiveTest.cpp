@@ -1,11 +1,19 @@
 // Report archives: written page by page, read back whole, and refused with
 // a clear message when they are not what they should be.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <functional>
+#include <limits>
 
 #include "QtPrinters.h"
 #include "SampleDocument.h"
@@ -19,6 +27,58 @@
 namespace {
 
 using namespace reporting;
+
+// An archive of the records `write` puts after the header, closed by an end
+// record with the given counts.
+QByteArray archiveOf(const std::function<void(QDataStream&)>& write, quint32 pages, quint32 styles,
+                     quint32 images) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out.writeRawData(archive::Magic.constData(), int(archive::Magic.size()));
+    out << archive::Version;
+    write(out);
+    out << quint8(archive::EndRecord) << pages << styles << images;
+    return bytes;
+}
+
+void writeStyle(QDataStream& out, double points) {
+    out << quint8(archive::StyleRecord) << QByteArray("Arial") << points << quint8(0)
+        << quint32(0xff000000);
+}
+
+// A page record with one operation, whose fields `op` writes after its kind.
+void writePage(QDataStream& out, OpKind kind, const std::function<void(QDataStream&)>& op) {
+    out << quint8(archive::PageRecord) << qint32(1) << qint32(210000) << qint32(297000)
+        << quint32(1) << quint8(kind);
+    op(out);
+}
+
+QByteArray pngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// A 1 × 1 PNG whose header claims `width` × `height` pixels (its CRC fixed).
+QByteArray pngClaiming(quint32 width, quint32 height) {
+    QImage pixel(1, 1, QImage::Format_ARGB32);
+    pixel.fill(Qt::red);
+    QByteArray png = pngOf(pixel);
+    // Signature (8), length (4), "IHDR" (4), then width and height.
+    qToBigEndian(width, png.data() + 16);
+    qToBigEndian(height, png.data() + 20);
+    quint32 crc = 0xffffffff;
+    for (qsizetype i = 12; i < 29; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    qToBigEndian(~crc, png.data() + 29);
+    return png;
+}
 
 class ArchiveTest : public ::testing::Test {
 protected:
@@ -131,6 +191,106 @@ TEST_F(ArchiveTest, RefusesWhatIsNoCompleteArchiveOfItsVersion) {
                     .startsWith(QStringLiteral("não pode ser aberto")));
 }
 
+// What the format does not allow is refused, before anything is built from it.
+TEST_F(ArchiveTest, RefusesWhatTheFormatDoesNotAllow) {
+    constexpr qint32 Far = 2000000000;
+    const auto box = [](qint32 x, qint32 y, qint32 w, qint32 h) {
+        return [=](QDataStream& out) { out << x << y << w << h; };
+    };
+    const auto withStyle = [&](double points) {
+        return archiveOf([&](QDataStream& out) { writeStyle(out, points); }, 0, 1, 0);
+    };
+    const QByteArray onePixel = pngOf(QImage(1, 1, QImage::Format_RGB32));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"trailing bytes", writeSample(path(QStringLiteral("good.raf"))) + QByteArray(1, '\0'),
+         QStringLiteral("dados após o registro final")},
+        {"nan points", withStyle(std::nan("")), QStringLiteral("tamanho de fonte nan")},
+        {"infinite points", withStyle(std::numeric_limits<double>::infinity()),
+         QStringLiteral("tamanho de fonte inf")},
+        {"negative points", withStyle(-8), QStringLiteral("tamanho de fonte -8")},
+        {"text past the right",
+         archiveOf(
+             [&](QDataStream& out) {
+                 writeStyle(out, 9);
+                 writePage(out, OpKind::Text, [&](QDataStream& op) {
+                     op << quint8(0) << quint16(0);
+                     box(Far, 0, Far, 10)(op);
+                     op << QByteArray("x");
+                 });
+             },
+             1, 1, 0),
+         QStringLiteral("texto fora da página")},
+        {"rect past the bottom",
+         archiveOf(
+             [&](QDataStream& out) {
+                 writePage(out, OpKind::Rect, [&](QDataStream& op) {
+                     box(0, Far, 10, Far)(op);
+                     op << quint32(0) << qint32(0) << quint32(0);
+                 });
+             },
+             1, 0, 0),
+         QStringLiteral("retângulo fora da página")},
+        {"image past the left",
+         archiveOf(
+             [&](QDataStream& out) {
+                 out << quint8(archive::ImageRecord) << onePixel;
+                 writePage(out, OpKind::Image, [&](QDataStream& op) {
+                     box(-Far, 0, -Far, 10)(op);
+                     op << quint32(0);
+                 });
+             },
+             1, 0, 1),
+         QStringLiteral("imagem fora da página")},
+        {"line past the top",
+         archiveOf(
+             [&](QDataStream& out) {
+                 writePage(out, OpKind::Line, [&](QDataStream& op) {
+                     box(0, -Far, 0, -Far)(op);
+                     op << qint32(0) << quint32(0);
+                 });
+             },
+             1, 0, 0),
+         QStringLiteral("linha fora da página")},
+        // A few hundred bytes that would decode to gigabytes.
+        {"image claiming a size",
+         archiveOf(
+             [&](QDataStream& out) {
+                 out << quint8(archive::ImageRecord) << pngClaiming(60000, 60000);
+             },
+             0, 0, 1),
+         QStringLiteral("imagem 0 grande demais (60000 × 60000 pixels)")},
+    };
+    for (const Case& c : cases) {
+        const QString fileName = path(QString::fromLatin1(c.name));
+        writeBytes(fileName, c.bytes);
+        EXPECT_EQ(refusal(fileName), QStringLiteral("está danificado (%1)").arg(c.reason))
+            << c.name;
+    }
+}
+
+// Images that each fit are refused once together they would take more than
+// the reader allows (256 MiB at 32 bits a pixel), counted before the next
+// one is decoded.
+TEST_F(ArchiveTest, BoundsWhatAllItsImagesTakeDecoded) {
+    QImage scan(4096, 4096, QImage::Format_Mono);  // 64 MiB counted
+    scan.fill(0);
+    const QByteArray png = pngOf(scan);
+    const QString fileName = path(QStringLiteral("images.raf"));
+    writeBytes(fileName, archiveOf(
+                             [&](QDataStream& out) {
+                                 for (int i = 0; i < 5; ++i)
+                                     out << quint8(archive::ImageRecord) << png;
+                             },
+                             0, 0, 5));
+    EXPECT_EQ(refusal(fileName),
+              QStringLiteral("está danificado (imagem 4 grande demais (4096 × 4096 pixels))"));
+}
+
 // Whatever point a copy broke off at, reading it fails with a message and
 // never crashes or hangs.
 TEST_F(ArchiveTest, EveryTruncationIsRefused) {
@@ -177,6 +337,35 @@ TEST_F(ArchiveTest, ReportDumpPrintsTheArchiveOrSaysWhatIsWrong) {
 
     sample::run(QStringLiteral(REPORTDUMP_PATH), {}, &exitCode);
     EXPECT_EQ(exitCode, 2);
+}
+
+// A pipe would be waited on for ever and a device read without end.
+TEST_F(ArchiveTest, ReportDumpRefusesWhatIsNoRegularFile) {
+    const QString pipe = path(QStringLiteral("pipe.raf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = path(QStringLiteral("folder.raf"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const struct {
+        QString file;
+        QString says;
+    } cases[] = {
+        {pipe, QStringLiteral("não é um arquivo comum")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("não é um arquivo comum")},
+        {folder, QStringLiteral("é uma pasta, não um arquivo")},
+    };
+    for (const auto& c : cases) {
+        QProcess dump;
+        dump.start(QStringLiteral(REPORTDUMP_PATH), {c.file});
+        if (!dump.waitForFinished(30000)) {
+            dump.kill();
+            dump.waitForFinished();
+            ADD_FAILURE() << "reportdump still waits on " << c.file.toStdString();
+            continue;
+        }
+        EXPECT_EQ(dump.exitCode(), 1);
+        EXPECT_EQ(QString::fromUtf8(dump.readAllStandardError()),
+                  QStringLiteral("reportdump: Arquivo \"%1\": %2\n").arg(c.file, c.says));
+    }
 }
 
 }  // namespace

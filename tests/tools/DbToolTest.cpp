@@ -1,6 +1,7 @@
 // The database console: splitting a file of statements, command-line
 // parameters, escaped output, and whole runs of the program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -83,14 +84,13 @@ struct ToolRun {
     QString err;
 };
 
-// Runs the built dbtool with DBTOOL_PASSWORD set to `password` and
+// Starts the built dbtool with DBTOOL_PASSWORD set to `password` and
 // DBTOOL_ROLE_PASSWORD to `rolePassword` (unset when there is none) and
 // stdin a pipe, not a terminal.
-ToolRun dbtool(const QStringList& arguments,
-               const std::optional<QString>& password = QStringLiteral("s3nha"),
-               const QString& workingDirectory = {},
-               const std::optional<QString>& rolePassword = QStringLiteral("ROLE2026")) {
-    QProcess p;
+void startDbtool(QProcess& p, const QStringList& arguments,
+                 const std::optional<QString>& password = QStringLiteral("s3nha"),
+                 const QString& workingDirectory = {},
+                 const std::optional<QString>& rolePassword = QStringLiteral("ROLE2026")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBTOOL_PASSWORD"));
     environment.remove(QStringLiteral("DBTOOL_ROLE_PASSWORD"));
@@ -102,9 +102,33 @@ ToolRun dbtool(const QStringList& arguments,
     p.setWorkingDirectory(workingDirectory);
     p.start(QStringLiteral(DBTOOL_PATH), arguments);
     p.closeWriteChannel();
+}
+
+ToolRun finish(QProcess& p) {
     p.waitForFinished(60000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+ToolRun dbtool(const QStringList& arguments,
+               const std::optional<QString>& password = QStringLiteral("s3nha"),
+               const QString& workingDirectory = {},
+               const std::optional<QString>& rolePassword = QStringLiteral("ROLE2026")) {
+    QProcess p;
+    startDbtool(p, arguments, password, workingDirectory, rolePassword);
+    return finish(p);
+}
+
+// Every file in `folder`, hidden ones too.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The permission bits, as chmod takes them.
+int modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777)
+                                                                     : -1;
 }
 
 // A database file with the host's schema, the account DEMO, the role
@@ -317,6 +341,7 @@ TEST(DbToolTest, CreatesADemoDatabaseOnceAndLogsInToIt) {
     EXPECT_TRUE(r.out.contains(u"--user DEMO --role KORVA_USER"));
     for (const char* secret : {"s3nha", "ROLE2026", "chefe"})  // a password given is never echoed
         EXPECT_FALSE(r.out.contains(QLatin1String(secret))) << secret;
+    EXPECT_EQ(modeOf(path), 0600);  // it holds password hashes
 
     r = dbtool({QStringLiteral("sql"), path, QStringLiteral("--user"), QStringLiteral("ana"),
                 QStringLiteral("--role"), QStringLiteral("korva_user"),
@@ -389,6 +414,55 @@ TEST(DbToolTest, TheRoleIsEnabledWithItsPasswordFromTheEnvironment) {
         dbtool({"sql", path, "--user", "DEMO", "--role", "KORVA_USER IDENTIFIED BY x --", count});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.startsWith(u"dbtool: bad role name")) << r.err.toStdString();
+}
+
+// Two creations of one file at once: one makes it whole, the other leaves
+// it alone (and never deletes it).
+TEST(DbToolTest, CreationsAtTheSameTimeMakeOneWholeDatabase) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.db"));
+    QProcess first, second;
+    startDbtool(first, {"create", path, "--invoices", "300", "--seed", "1"});
+    startDbtool(second, {"create", path, "--invoices", "300", "--seed", "2"});
+    const ToolRun runs[] = {finish(first), finish(second)};
+    const ToolRun& made = runs[0].exitCode == 0 ? runs[0] : runs[1];
+    const ToolRun& refused = runs[0].exitCode == 0 ? runs[1] : runs[0];
+    EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.err.contains(u"exists already; nothing was changed"))
+        << refused.err.toStdString();
+
+    const ToolRun count =
+        dbtool({"sql", path, "--user", "DEMO", "--role", "KORVA_USER",
+                "select count(*) n from korva_mat.nota_entrada"});
+    EXPECT_EQ(count.out, QStringLiteral("N\n300\n")) << count.err.toStdString();
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("demo.db")});
+}
+
+// Killed while it builds, a creation leaves nothing under the file's name;
+// the next one clears what it left and makes the file.
+TEST(DbToolTest, AnInterruptedCreationLeavesNothingUnderTheName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.db"));
+    QProcess p;
+    startDbtool(p, {"create", path, "--invoices", "1000000"});
+    QString building;
+    while (building.isEmpty() && p.state() != QProcess::NotRunning && !QFile::exists(path)) {
+        p.waitForFinished(10);
+        const QStringList parts =
+            QDir(dir.path())
+                .entryList({QStringLiteral(".demo.db.*.part")}, QDir::Files | QDir::Hidden);
+        if (!parts.isEmpty()) building = dir.filePath(parts.first());
+    }
+    ASSERT_FALSE(building.isEmpty()) << "no file built under another name";
+    EXPECT_EQ(modeOf(building), 0600);
+    p.kill();
+    p.waitForFinished();
+    EXPECT_FALSE(QFile::exists(path));
+
+    const ToolRun r = dbtool({"create", path, "--invoices", "5"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("demo.db")});
 }
 
 }  // namespace

@@ -15,11 +15,15 @@ struct Translation {
     std::vector<QString> statements;
     std::vector<DataType> columnTypes;
     bool block = false;
+    // The text carries a password (SET ROLE ... IDENTIFIED BY ...): neither
+    // the translation nor the prepared statement may be kept for reuse.
+    bool secret = false;
 };
 
 // The translation stage in front of SQLite: turns a statement written in the
 // callers' dialect into SQLite's. Runs once per distinct text of a
-// connection (the prepared statement is cached by the original text).
+// connection (the prepared statement is cached by the original text), and
+// again for each use of a secret one.
 class SqlTranslator {
 public:
     virtual ~SqlTranslator() = default;

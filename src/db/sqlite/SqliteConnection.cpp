@@ -82,6 +82,11 @@ SqliteConnection::SqliteConnection(const QString& path, OpenMode mode,
     handle_->db = db;
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    // With the write-ahead log a cursor left open in one process does not
+    // hold off another's writes. The mode stays with the file; where it
+    // cannot be set (a folder that takes no new files) the file keeps its own.
+    if (mode != OpenMode::ReadOnly)
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -122,13 +127,18 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
         return translator_->translate(sql);
     }();
     const bool emptyIsNull = translator_->emptyStringIsNull();
-    if (translation.statements.size() == 1 && !translation.block)
-        return prepareOne(translation.statements.front(), sql, translation.columnTypes,
-                          emptyIsNull);
-    std::vector<std::unique_ptr<SqliteStatement>> parts;
-    for (const QString& part : translation.statements)
-        parts.push_back(prepareOne(part, sql, {}, emptyIsNull));
-    return std::make_unique<SqliteBlockStatement>(handle_, std::move(parts), sql);
+    std::unique_ptr<Statement> statement;
+    if (translation.statements.size() == 1 && !translation.block) {
+        statement =
+            prepareOne(translation.statements.front(), sql, translation.columnTypes, emptyIsNull);
+    } else {
+        std::vector<std::unique_ptr<SqliteStatement>> parts;
+        for (const QString& part : translation.statements)
+            parts.push_back(prepareOne(part, sql, {}, emptyIsNull));
+        statement = std::make_unique<SqliteBlockStatement>(handle_, std::move(parts), sql);
+    }
+    if (translation.secret) statement->forbidReuse();
+    return statement;
 }
 
 std::unique_ptr<SqliteStatement> SqliteConnection::prepareOne(const QString& native,

@@ -73,6 +73,7 @@ void Generator::statement(const Statement& s, Translation& out) {
             return;
         case Statement::Kind::SetRole:
             // The database checks the role's password (see the host database's routines).
+            out.secret = true;
             out.statements.push_back(QStringLiteral("SELECT ora_set_role(%1, %2)")
                                          .arg(quoteString(s.role.text), quoteString(s.password)));
             return;

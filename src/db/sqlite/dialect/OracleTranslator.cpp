@@ -19,6 +19,7 @@ Translation OracleTranslator::translate(const QString& sql) {
     if (cached != cache_.constEnd()) return cached.value();
     const StatementPtr statement = parseStatement(sql);
     Translation translation = Generator(sql, catalog_, routines_).generate(*statement);
+    if (translation.secret) return translation;
     if (cache_.size() >= cacheLimit) cache_.clear();
     cache_.insert(sql, translation);
     return translation;

@@ -12,7 +12,7 @@ struct sqlite3;
 namespace db::sqlite::dialect {
 
 // The translation stage for statements in the host's dialect: parses each
-// distinct text once and keeps what it became.
+// distinct text once and keeps what it became, unless it carries a password.
 class OracleTranslator final : public SqlTranslator {
 public:
     OracleTranslator(sqlite3* db, const RoutineRegistry& routines,
@@ -20,6 +20,8 @@ public:
 
     Translation translate(const QString& sql) override;
     bool emptyStringIsNull() const override { return true; }
+    // Whether the translation of `sql` is kept for the next use.
+    bool keeps(const QString& sql) const { return cache_.contains(sql); }
 
 private:
     Catalog catalog_;
