@@ -71,8 +71,7 @@ protected:
 constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 TEST_F(PluginStartUpTest, ASettingsFileThatCannotBeUsedIsShownAndTheLibraryGoesOn) {
-    const QString unreadable = QStringLiteral("não pôde ser lido");
-    const QString othersRead = QStringLiteral("pode ser lido por outros usuários");
+    const QString othersRead = QStringLiteral("pode ser lido ou alterado por outros usuários");
     struct Case {
         const char* name;
         std::function<QString()> make;
@@ -85,7 +84,7 @@ TEST_F(PluginStartUpTest, ASettingsFileThatCannotBeUsedIsShownAndTheLibraryGoesO
          },
          othersRead},
         {"malformed", [&] { return writeSettings("[database\nuser_name\n", ownerOnly); },
-         unreadable},
+         QStringLiteral("não é um arquivo de configuração")},
         // A directory cannot be read even by root, for whom permission bits do not count.
         {"a directory",
          [&] {
@@ -93,7 +92,7 @@ TEST_F(PluginStartUpTest, ASettingsFileThatCannotBeUsedIsShownAndTheLibraryGoesO
              QDir().mkdir(path, ownerOnly | QFileDevice::ExeOwner);
              return path;
          },
-         unreadable},
+         QStringLiteral("não é um arquivo comum")},
     };
     for (const Case& c : cases) {
         const QString settings = c.make();

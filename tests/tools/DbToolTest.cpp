@@ -432,9 +432,8 @@ TEST(DbToolTest, CreationsAtTheSameTimeMakeOneWholeDatabase) {
     EXPECT_TRUE(refused.err.contains(u"exists already; nothing was changed"))
         << refused.err.toStdString();
 
-    const ToolRun count =
-        dbtool({"sql", path, "--user", "DEMO", "--role", "KORVA_USER",
-                "select count(*) n from korva_mat.nota_entrada"});
+    const ToolRun count = dbtool({"sql", path, "--user", "DEMO", "--role", "KORVA_USER",
+                                  "select count(*) n from korva_mat.nota_entrada"});
     EXPECT_EQ(count.out, QStringLiteral("N\n300\n")) << count.err.toStdString();
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("demo.db")});
 }
