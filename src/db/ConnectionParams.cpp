@@ -20,8 +20,11 @@ QString ConnectionParams::text() const {
 
 void ConnectionParams::setText(const QString& text) {
     lines_ = text.split(u'\n', Qt::SkipEmptyParts);
+    // Every carriage return at a line's end goes, so that text() reads back
+    // as the same lines.
     for (QString& line : lines_)
-        if (line.endsWith(u'\r')) line.chop(1);
+        while (line.endsWith(u'\r'))
+            line.chop(1);
     lines_.removeAll(QString());
 }
 

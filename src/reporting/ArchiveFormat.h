@@ -14,7 +14,7 @@
 //            u16      format version, 1
 //   records  each a u8 tag and its fields, in the order the run made them;
 //            a record only refers to styles, images and pages before it
-//     'S' text style   text family, f64 points (finite, not negative),
+//     'S' text style   text family, f64 points (from 0 to 1000),
 //                      u8 flags (1 bold, 2 italic), u32 colour (ARGB)
 //     'I' image        bytes PNG
 //     'P' page         i32 number, i32 width, i32 height, u32 operations,

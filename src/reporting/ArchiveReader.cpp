@@ -22,6 +22,9 @@ namespace {
 
 // Deeper outlines are taken for damage, not for a report.
 constexpr qint32 MaxOutlineLevel = 100;
+// Larger fonts are taken for damage too: a glyph of a million points would
+// ask the painter for a terabyte.
+constexpr double MaxPoints = 1000;
 
 // What the decoded images of one archive may take together, whatever sizes
 // the file claims for them: far above any report's logos and stamps.
@@ -138,7 +141,7 @@ void Reader::readStyle() {
     quint32 color = 0;
     in_ >> style.points >> flags >> color;
     check();
-    if (!std::isfinite(style.points) || style.points < 0)
+    if (!std::isfinite(style.points) || style.points < 0 || style.points > MaxPoints)
         damaged(QStringLiteral("tamanho de fonte %1").arg(style.points));
     style.bold = flags & archive::Bold;
     style.italic = flags & archive::Italic;

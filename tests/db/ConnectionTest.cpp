@@ -117,6 +117,14 @@ TEST(ConnectionParamsTest, SettingAValueNeverAddsAKey) {
     EXPECT_EQ(params.text(), QStringLiteral("SERVER NAME=a.db\nUSER NAME=ana\npassword=x=y;z\n"));
 }
 
+// Found by fuzzing: a line ended by two carriage returns kept one, and the
+// list's text then read back as another list.
+TEST(ConnectionParamsTest, TheTextReadsBackAsTheSameList) {
+    const db::ConnectionParams params(QStringLiteral("SERVE \r\r\nA=b\r\r\r\n\r\r\nC=\rd\n"));
+    EXPECT_EQ(params.lines(), (QStringList{"SERVE ", "A=b", "C=\rd"}));
+    EXPECT_EQ(db::ConnectionParams(params.text()).lines(), params.lines());
+}
+
 TEST_F(DatabaseTest, SelfLoginRunsTheAfterConnectEventOnTheNewConnection) {
     database.setDriverName(QStringLiteral("SQLITE"));
     database.setParamsText(scratch.paramsText());

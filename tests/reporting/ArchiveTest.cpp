@@ -213,6 +213,8 @@ TEST_F(ArchiveTest, RefusesWhatTheFormatDoesNotAllow) {
         {"infinite points", withStyle(std::numeric_limits<double>::infinity()),
          QStringLiteral("tamanho de fonte inf")},
         {"negative points", withStyle(-8), QStringLiteral("tamanho de fonte -8")},
+        // Found by fuzzing: painting 1.5e7 points asked for a terabyte.
+        {"huge points", withStyle(1001), QStringLiteral("tamanho de fonte 1001")},
         {"text past the right",
          archiveOf(
              [&](QDataStream& out) {
