@@ -6,6 +6,7 @@
 #include "db/Driver.h"
 #include "db/Error.h"
 #include "db/Query.h"
+#include "db/RoleStatement.h"
 
 namespace host {
 namespace {
@@ -14,14 +15,6 @@ const QString sessionMarker = QStringLiteral("*BDE*");
 
 QString alias() {
     return QLatin1String(hostDatabaseAlias);
-}
-
-// The role password as a quoted identifier, so that any text reaches the
-// server as typed and the statement always parses.
-QString quotedPassword(const QString& password) {
-    QString quoted = password;
-    quoted.replace(u'"', QLatin1String("\"\""));
-    return u'"' + quoted + u'"';
 }
 
 }  // namespace
@@ -94,18 +87,8 @@ void HostSession::enableRole(const QString& role, const QString& password) {
     if (password.isEmpty())
         throw db::Error(
             QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
-    const QString quoted = quotedPassword(password);
     db::Query q(alias(), session_);
-    try {
-        q.setSqlText(QStringLiteral("SET ROLE ") + role + QStringLiteral(" IDENTIFIED BY ") +
-                     quoted);
-        q.execute();
-    } catch (const db::Error& e) {
-        QString message = e.message();
-        message.replace(quoted, QLatin1String("***"));
-        message.replace(password, QLatin1String("***"));
-        throw db::Error(message);
-    }
+    db::enableRole(q, role, password);
 }
 
 void HostSession::close() {

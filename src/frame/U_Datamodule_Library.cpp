@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "db/Query.h"
+#include "db/RoleStatement.h"
 #include "ui/Application.h"
 #include "ui/LanguageDispatcher.h"
 
@@ -87,11 +88,7 @@ void TDataModule_Library::DataModuleCreate(QObject*) {
 
 void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
     db::Query q(QStringLiteral("Data_Base"));
-    // The password goes in quoted, so that no setting can change the statement.
-    QString password = rolePassword_;
-    password.replace(u'"', QStringLiteral("\"\""));
-    q.setSqlText(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY \"") + password + u'"');
-    q.execute();
+    db::enableRole(q, QStringLiteral("KORVA_USER"), rolePassword_);
     q.setSqlText(QStringLiteral("BEGIN KORVA.SET_NLS_PARAMETERS; END;"));
     q.execute();
     setCompany(defaultCompany(sender));

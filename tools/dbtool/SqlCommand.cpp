@@ -18,6 +18,7 @@
 #include "db/Error.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "db/RoleStatement.h"
 
 namespace {
 
@@ -182,23 +183,9 @@ void logIn(db::Database& database, const Options& options, const QString& passwo
     database.open();
 }
 
-// SET ROLE with the password as a quoted identifier, so that any text
-// reaches the server as typed; an error never shows the password.
 void enableRole(const QString& role, const QString& password) {
-    QString quoted = password;
-    quoted.replace(u'"', QLatin1String("\"\""));
-    quoted = u'"' + quoted + u'"';
     db::Query q(QStringLiteral("Data_Base"));
-    try {
-        q.setSqlText(QStringLiteral("SET ROLE ") + role + QStringLiteral(" IDENTIFIED BY ") +
-                     quoted);
-        q.execute();
-    } catch (const db::Error& e) {
-        QString message = e.message();
-        message.replace(quoted, QLatin1String("***"));
-        if (!password.isEmpty()) message.replace(password, QLatin1String("***"));
-        throw db::Error(message);
-    }
+    db::enableRole(q, role, password);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#include "RoleStatement.h"
+
+#include "Error.h"
+#include "Query.h"
+
+namespace db {
+
+void enableRole(Query& query, const QString& role, const QString& password) {
+    QString quoted = password;
+    quoted.replace(u'"', QLatin1String("\"\""));
+    quoted = u'"' + quoted + u'"';
+    try {
+        query.setSqlText(QStringLiteral("SET ROLE ") + role + QStringLiteral(" IDENTIFIED BY ") +
+                         quoted);
+        query.execute();
+    } catch (const Error& e) {
+        QString message = e.message();
+        message.replace(quoted, QLatin1String("***"));
+        if (!password.isEmpty()) message.replace(password, QLatin1String("***"));
+        throw Error(message);
+    }
+}
+
+}  // namespace db
