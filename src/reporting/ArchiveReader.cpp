@@ -250,7 +250,7 @@ void Reader::readOutline() {
     in_ >> page >> level;
     check();
     if (page < 0 || page >= document_.pageCount())
-        damaged(QStringLiteral("índice para a página inexistente %1").arg(page + 1));
+        damaged(QStringLiteral("índice para a página inexistente %1").arg(qint64(page) + 1));
     if (level < 0 || level > MaxOutlineLevel)
         damaged(QStringLiteral("nível de índice %1").arg(level));
     node.page = page;

@@ -258,6 +258,15 @@ TEST_F(ArchiveTest, RefusesWhatTheFormatDoesNotAllow) {
              },
              1, 0, 0),
          QStringLiteral("linha fora da página")},
+        // Found by fuzzing: naming the page after the largest index overflowed.
+        {"outline past the last page",
+         archiveOf(
+             [&](QDataStream& out) {
+                 out << quint8(archive::OutlineRecord) << QByteArray("x")
+                     << std::numeric_limits<qint32>::max() << qint32(0);
+             },
+             0, 0, 0),
+         QStringLiteral("índice para a página inexistente 2147483648")},
         // A few hundred bytes that would decode to gigabytes.
         {"image claiming a size",
          archiveOf(
