@@ -10,6 +10,7 @@
 #include "LayoutContext.h"
 #include "Pipeline.h"
 #include "Region.h"
+#include "RunState.h"
 #include "SubReport.h"
 #include "TextElements.h"
 #include "db/DisplayFormat.h"
@@ -29,8 +30,8 @@ Micro lowestDesignBottom(const ElementList& list) {
 
 }  // namespace
 
-BandLayout::BandLayout(LayoutContext& context, Pipeline* pipeline)
-    : context_(context), pipeline_(pipeline) {
+BandLayout::BandLayout(LayoutContext& context, Pipeline* pipeline, Sums sums)
+    : context_(context), pipeline_(pipeline), sums_(sums) {
 }
 
 LayoutBlock BandLayout::layOut(const Band& band) {
@@ -39,12 +40,15 @@ LayoutBlock BandLayout::layOut(const Band& band) {
     LayoutBlock block;
     layOutList(band, 0, block);
     block.height = fromMm(band.height);
-    if (band.printHeight == PrintHeight::Dynamic && !band.elements().empty()) {
-        Micro lowest = 0;
-        for (const auto& e : band.elements())
-            lowest = std::max(lowest, placed_[e.get()].bottom);
-        block.height = std::max<Micro>(block.height + lowest - lowestDesignBottom(band), 0);
+    if (band.printHeight == PrintHeight::Static) {
+        block.clipBelow(block.height);
+        return block;
     }
+    if (band.elements().empty()) return block;
+    Micro lowest = 0;
+    for (const auto& e : band.elements())
+        lowest = std::max(lowest, placed_[e.get()].bottom);
+    block.height = std::max<Micro>(block.height + lowest - lowestDesignBottom(band), 0);
     return block;
 }
 
@@ -111,9 +115,14 @@ Micro BandLayout::draw(const Element& e, Micro top, Micro shift, LayoutBlock& ou
         case ElementKind::DBCalc:
             drawTextLine(e, x, top, w, h, calcText(e), out);
             break;
-        case ElementKind::SystemVariable:
-            drawTextLine(e, x, top, w, h, systemText(e), out);
+        case ElementKind::SystemVariable: {
+            const auto& variable = static_cast<const SystemVariable&>(e);
+            if (variable.variable == SystemVariable::Variable::PageNumber)
+                out.addPageNumber(x, top, w, h, context_.document.styleIndex(e.font), e.alignment);
+            else
+                drawTextLine(e, x, top, w, h, printTimeText(variable), out);
             break;
+        }
         case ElementKind::Line: {
             const auto& line = static_cast<const Line&>(e);
             const Micro pen = fromPoints(line.weight);
@@ -245,21 +254,18 @@ QString BandLayout::dataText(const DataElement& e) {
 
 QString BandLayout::calcText(const Element& e) {
     const auto& calc = static_cast<const DBCalc&>(e);
-    const double sum = context_.sums[&calc];
+    double sum = 0;
+    if (sums_ == Sums::Read)
+        sum = context_.sums[&calc];
+    else if (context_.placed)
+        sum = context_.placed->frameSum(&calc);
     if (calc.displayFormat.isEmpty()) return db::floatToText(sum);
     return db::formatFloat(calc.displayFormat, sum);
 }
 
-QString BandLayout::systemText(const Element& e) {
-    const auto& variable = static_cast<const SystemVariable&>(e);
-    switch (variable.variable) {
-        case SystemVariable::Variable::PageNumber:
-            return QString::number(context_.pageNumber());
-        case SystemVariable::Variable::PrintDateTime:
-            if (variable.displayFormat.isEmpty()) return db::dateTimeToText(context_.printTime);
-            return db::formatDateTime(variable.displayFormat, context_.printTime);
-    }
-    return {};
+QString BandLayout::printTimeText(const SystemVariable& variable) {
+    if (variable.displayFormat.isEmpty()) return db::dateTimeToText(context_.printTime);
+    return db::formatDateTime(variable.displayFormat, context_.printTime);
 }
 
 }  // namespace reporting

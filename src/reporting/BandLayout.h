@@ -13,6 +13,7 @@ class ElementList;
 class Pipeline;
 class Region;
 class SubReport;
+class SystemVariable;
 struct LayoutContext;
 
 // Lays one band out into a block: every visible element at its place,
@@ -22,9 +23,15 @@ struct LayoutContext;
 // A dynamic band grows (or shrinks) by as much as its lowest element moved
 // its bottom: a memo that wraps onto more lines, a sub-report printing its
 // rows (or none, hidden or empty, which takes no room).
+//
+// A static band keeps its height: what grows below it is cut there.
 class BandLayout {
 public:
-    BandLayout(LayoutContext& context, Pipeline* pipeline);
+    // Where running sums come from: the rows read so far (the body's bands),
+    // or the rows placed on the pages so far (the page header and footer).
+    enum class Sums { Read, Placed };
+
+    BandLayout(LayoutContext& context, Pipeline* pipeline, Sums sums = Sums::Read);
 
     LayoutBlock layOut(const Band& band);
 
@@ -48,10 +55,11 @@ private:
                       LayoutBlock& out);
     QString dataText(const DataElement& element);
     QString calcText(const Element& element);
-    QString systemText(const Element& element);
+    QString printTimeText(const SystemVariable& variable);
 
     LayoutContext& context_;
     Pipeline* pipeline_;
+    Sums sums_;
     std::unordered_map<const Element*, Placement> placed_;
     std::unordered_map<const Element*, bool> inProgress_;
 };

@@ -3,10 +3,20 @@
 namespace reporting {
 
 // Each band stays whole across a page break unless it is taller than a page.
-void BlockStack::add(LayoutBlock block) {
-    result_.append(block, 0, result_.height);
-    result_.addKeep(result_.height, result_.height + block.height);
+void BlockStack::add(LayoutBlock block, Flow flow) {
+    const Micro top = result_.height;
+    result_.append(block, 0, top);
+    result_.addKeep(top, top + block.height);
     result_.height += block.height;
+    // A block that takes no room and draws nothing does not end the wait.
+    if (block.height == 0 && block.opCount() == 0) return;
+    if (flow == Flow::KeepWithNext) {
+        if (!waitingTop_) waitingTop_ = top;
+        return;
+    }
+    if (!waitingTop_) return;
+    result_.addKeep(*waitingTop_, top + block.firstLineBottom());
+    waitingTop_.reset();
 }
 
 void BlockStack::beginKeep() {
@@ -17,6 +27,12 @@ void BlockStack::endKeep() {
     if (keepStarts_.empty()) return;
     result_.addKeep(keepStarts_.back(), result_.height);
     keepStarts_.pop_back();
+}
+
+LayoutBlock BlockStack::take() {
+    LayoutBlock taken = std::move(result_);
+    *this = BlockStack();
+    return taken;
 }
 
 }  // namespace reporting

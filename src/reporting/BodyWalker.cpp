@@ -1,5 +1,7 @@
 #include "BodyWalker.h"
 
+#include <algorithm>
+
 #include "Band.h"
 #include "BlockSink.h"
 #include "Group.h"
@@ -7,6 +9,7 @@
 #include "Pipeline.h"
 #include "Region.h"
 #include "ReportBody.h"
+#include "RunState.h"
 #include "TextElements.h"
 #include "db/Field.h"
 
@@ -25,6 +28,12 @@ void collectCalcs(const ElementList& list, std::vector<const DBCalc*>& into) {
 BodyWalker::BodyWalker(LayoutContext& context, const ReportBody& body, BlockSink& sink, Mode mode)
     : context_(context), body_(body), sink_(sink), mode_(mode), layout_(context, body.pipeline) {
     collectSums();
+    if (mode_ != Mode::Main) return;
+    collectFrameSums();
+    const auto& groups = body_.groups();
+    tracksState_ =
+        !frameSums_.empty() ||
+        std::any_of(groups.begin(), groups.end(), [](const auto& g) { return g->reprintHeader; });
 }
 
 void BodyWalker::run() {
@@ -80,27 +89,71 @@ void BodyWalker::finish() {
     print(body_.band(BandKind::Summary));
 }
 
-std::vector<LayoutBlock> BodyWalker::repeatedHeaders() {
-    std::vector<LayoutBlock> blocks;
-    for (std::size_t i = 0; i < openGroups_; ++i) {
-        Band* header = body_.groups()[i]->header();
-        if (!header || !body_.groups()[i]->reprintHeader) continue;
-        emit header->beforePrint();
-        if (!header->visible) continue;
-        blocks.push_back(layout_.layOut(*header));
-        emit header->afterPrint();
-    }
-    return blocks;
-}
-
-void BodyWalker::print(Band* band, const QString& outlineTitle) {
-    if (!band) return;
+std::optional<LayoutBlock> BodyWalker::layOut(Band* band, const QString& outlineTitle) {
+    if (!band) return std::nullopt;
     emit band->beforePrint();
-    if (!band->visible) return;
+    if (!band->visible) return std::nullopt;
     LayoutBlock block = layout_.layOut(*band);
     if (!outlineTitle.isNull()) block.addOutline(outlineTitle, context_.outlineDepth - 1, 0);
-    sink_.add(std::move(block));
+    if (tracksState_) block.addState(0, state());
+    return block;
+}
+
+void BodyWalker::place(Band* band, LayoutBlock block, Flow flow) {
+    sink_.add(std::move(block), flow);
     emit band->afterPrint();
+}
+
+void BodyWalker::print(Band* band) {
+    if (std::optional<LayoutBlock> block = layOut(band)) place(band, std::move(*block));
+}
+
+// The group is open for a reprint only below its header: a page break that
+// the header itself causes does not print it twice.
+void BodyWalker::printHeader(const Group& group, std::size_t index, const QString& outlineTitle) {
+    std::optional<LayoutBlock> block = layOut(group.header(), outlineTitle);
+    if (!block) return;
+    if (tracksState_ && group.reprintHeader) {
+        repeated_.emplace_back(index, std::make_shared<const LayoutBlock>(block->drawingOnly()));
+        stateChanged_ = true;
+        block->addState(block->height, state());
+    }
+    place(group.header(), std::move(*block), Flow::KeepWithNext);
+}
+
+// The group stays open for a reprint through its footer, with the header as
+// it printed; it closes where the footer ends.
+void BodyWalker::printFooter(std::size_t index) {
+    std::optional<LayoutBlock> block = layOut(body_.groups()[index]->footer());
+    const auto open = std::find_if(repeated_.begin(), repeated_.end(),
+                                   [index](const auto& r) { return r.first >= index; });
+    const bool closes = open != repeated_.end();
+    if (closes) {
+        repeated_.erase(open, repeated_.end());
+        stateChanged_ = true;
+    }
+    if (!block) {
+        if (closes) {
+            LayoutBlock mark;
+            mark.addState(0, state());
+            sink_.add(std::move(mark));
+        }
+        return;
+    }
+    if (closes) block->addState(block->height, state());
+    place(body_.groups()[index]->footer(), std::move(*block));
+}
+
+std::shared_ptr<const RunState> BodyWalker::state() {
+    if (!stateChanged_) return state_;
+    auto state = std::make_shared<RunState>();
+    for (const auto& [index, header] : repeated_)
+        state->repeatedHeaders.push_back(header);
+    for (const DBCalc* calc : frameSums_)
+        state->frameSums.emplace_back(calc, context_.sums[calc]);
+    state_ = std::move(state);
+    stateChanged_ = false;
+    return state_;
 }
 
 void BodyWalker::startGroups(std::size_t from) {
@@ -109,6 +162,7 @@ void BodyWalker::startGroups(std::size_t from) {
         const Group& group = *groups[i];
         for (const DBCalc* calc : sums_)
             if (calc->resetGroup == &group) context_.sums[calc] = 0;
+        stateChanged_ = stateChanged_ || !frameSums_.empty();
         if (group.newPage && !firstRow_) sink_.newPage();
         if (group.keepTogether) sink_.beginKeep();
         openGroups_ = i + 1;
@@ -117,16 +171,15 @@ void BodyWalker::startGroups(std::size_t from) {
             context_.outlineDepth = int(openGroups_);
             if (context_.outline && group.outlineNode) title = breakText(group);
         }
-        print(group.header(), title);
+        printHeader(group, i, title);
     }
 }
 
 void BodyWalker::endGroups(std::size_t from) {
     const auto& groups = body_.groups();
     for (std::size_t i = openGroups_; i > from; --i) {
-        const Group& group = *groups[i - 1];
-        print(group.footer());
-        if (group.keepTogether) sink_.endKeep();
+        printFooter(i - 1);
+        if (groups[i - 1]->keepTogether) sink_.endKeep();
         openGroups_ = i - 1;
         if (mode_ == Mode::Main) context_.outlineDepth = int(openGroups_);
     }
@@ -151,7 +204,13 @@ void BodyWalker::collectSums() {
         collectCalcs(*band, sums_);
 }
 
+void BodyWalker::collectFrameSums() {
+    for (BandKind kind : {BandKind::PageHeader, BandKind::PageFooter})
+        if (const Band* band = body_.band(kind)) collectCalcs(*band, frameSums_);
+}
+
 void BodyWalker::addRowToSums() {
+    stateChanged_ = stateChanged_ || !frameSums_.empty();
     for (const DBCalc* calc : sums_) {
         Pipeline* pipeline = calc->pipeline ? calc->pipeline : body_.pipeline;
         if (!pipeline || !pipeline->active() || calc->dataField.isEmpty()) continue;

@@ -1,12 +1,27 @@
 #include "LayoutBlock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace reporting {
 namespace {
 
+// A text operation whose text is the number of the page it is drawn on.
+constexpr std::uint32_t PageNumberText = std::numeric_limits<std::uint32_t>::max();
+constexpr Micro Above = std::numeric_limits<Micro>::min();
+constexpr Micro Below = std::numeric_limits<Micro>::max();
+
+Micro topOf(const DrawOp& op) {
+    return std::min(op.y, op.y + op.h);
+}
+
 Micro bottomOf(const DrawOp& op) {
-    return op.y + std::max<Micro>(op.h, 0);
+    return std::max(op.y, op.y + op.h);
+}
+
+Micro scaled(Micro length, Micro numerator, Micro denominator) {
+    if (denominator == 0) return length;
+    return Micro(std::int64_t(length) * numerator / denominator);
 }
 
 DrawOp box(OpKind kind, Micro x, Micro y, Micro w, Micro h) {
@@ -27,6 +42,52 @@ DrawOp rect(Micro x, Micro y, Micro w, Micro h, QRgb fill, Micro pen, QRgb strok
     return op;
 }
 
+// The part of a line between the heights `from` and `to`.
+std::optional<DrawOp> lineWithin(DrawOp op, Micro from, Micro to) {
+    if (op.h == 0) return op.y >= from && op.y <= to ? std::optional(op) : std::nullopt;
+    const Micro y1 = std::clamp(op.y, from, to), y2 = std::clamp(op.y + op.h, from, to);
+    if (y1 == y2) return std::nullopt;
+    const Micro x1 = op.x + scaled(op.w, y1 - op.y, op.h);
+    const Micro x2 = op.x + scaled(op.w, y2 - op.y, op.h);
+    op.x = x1;
+    op.y = y1;
+    op.w = x2 - x1;
+    op.h = y2 - y1;
+    return op;
+}
+
+// What of `op` shows between the heights `from` and `to`: boxes and lines are
+// cut to it; a text or an image shows only where its top lies, a text cut at
+// `to`, an image shrunk to end there.
+std::optional<DrawOp> within(DrawOp op, Micro from, Micro to) {
+    const Micro top = topOf(op), bottom = bottomOf(op);
+    if (top >= from && bottom <= to) return op;
+    switch (op.kind) {
+        case OpKind::Line:
+            return lineWithin(op, from, to);
+        case OpKind::Rect: {
+            const Micro y1 = std::max(top, from), y2 = std::min(bottom, to);
+            if (y2 <= y1) return std::nullopt;
+            op.y = y1;
+            op.h = y2 - y1;
+            return op;
+        }
+        case OpKind::Text:
+            if (top < from || top >= to) return std::nullopt;
+            op.h = to - op.y;
+            return op;
+        case OpKind::Image: {
+            if (top < from || top >= to) return std::nullopt;
+            const Micro h = to - op.y, w = scaled(op.w, h, op.h);
+            op.x += (op.w - w) / 2;
+            op.w = w;
+            op.h = h;
+            return op;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void LayoutBlock::addText(Micro x, Micro y, Micro w, Micro h, QStringView text, std::uint16_t style,
@@ -34,9 +95,15 @@ void LayoutBlock::addText(Micro x, Micro y, Micro w, Micro h, QStringView text, 
     DrawOp op = box(OpKind::Text, x, y, w, h);
     op.align = align;
     op.style = style;
-    op.text = std::uint32_t(texts_.size());
-    op.length = std::uint32_t(text.size());
-    texts_.append(text);
+    push(op, 0, text);
+}
+
+void LayoutBlock::addPageNumber(Micro x, Micro y, Micro w, Micro h, std::uint16_t style,
+                                Align align) {
+    DrawOp op = box(OpKind::Text, x, y, w, h);
+    op.align = align;
+    op.style = style;
+    op.text = PageNumberText;
     ops_.push_back(op);
 }
 
@@ -71,6 +138,59 @@ void LayoutBlock::addOutline(QString title, int level, Micro y) {
     outline_.push_back({std::move(title), level, y});
 }
 
+void LayoutBlock::addState(Micro y, std::shared_ptr<const RunState> state) {
+    states_.push_back({y, std::move(state)});
+}
+
+std::shared_ptr<const RunState> LayoutBlock::stateAtTop() const {
+    std::shared_ptr<const RunState> state;
+    for (const StateMark& m : states_) {
+        if (m.y > 0) break;
+        state = m.state;
+    }
+    return state;
+}
+
+Micro LayoutBlock::firstLineBottom() const {
+    if (ops_.empty()) return height;
+    Micro first = Below;
+    for (const DrawOp& op : ops_)
+        first = std::min(first, topOf(op));
+    Micro end = first;
+    for (const DrawOp& op : ops_)
+        if (topOf(op) == first) end = std::max(end, bottomOf(op));
+    // Whatever starts above the end so far is part of the line.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const DrawOp& op : ops_)
+            if (topOf(op) < end && bottomOf(op) > end) {
+                end = bottomOf(op);
+                grew = true;
+            }
+        for (const KeepRange& k : keeps_)
+            if (k.top < end && k.bottom > end) {
+                end = k.bottom;
+                grew = true;
+            }
+    }
+    return end;
+}
+
+QStringView LayoutBlock::textOf(const DrawOp& op) const {
+    if (op.kind != OpKind::Text || op.text == PageNumberText) return {};
+    return QStringView(texts_).mid(op.text, op.length);
+}
+
+void LayoutBlock::push(DrawOp op, Micro dy, QStringView text) {
+    op.y += dy;
+    if (op.kind == OpKind::Text && op.text != PageNumberText) {
+        op.text = std::uint32_t(texts_.size());
+        op.length = std::uint32_t(text.size());
+        texts_.append(text);
+    }
+    ops_.push_back(op);
+}
+
 void LayoutBlock::append(const LayoutBlock& other, Micro dx, Micro dy) {
     const auto textBase = std::uint32_t(texts_.size());
     texts_.append(other.texts_);
@@ -78,13 +198,23 @@ void LayoutBlock::append(const LayoutBlock& other, Micro dx, Micro dy) {
     for (DrawOp op : other.ops_) {
         op.x += dx;
         op.y += dy;
-        if (op.kind == OpKind::Text) op.text += textBase;
+        if (op.kind == OpKind::Text && op.text != PageNumberText) op.text += textBase;
         ops_.push_back(op);
     }
     for (const KeepRange& k : other.keeps_)
         keeps_.push_back({k.top + dy, k.bottom + dy});
     for (const OutlineMark& m : other.outline_)
         outline_.push_back({m.title, m.level, m.y + dy});
+    for (const StateMark& m : other.states_)
+        states_.push_back({m.y + dy, m.state});
+}
+
+LayoutBlock LayoutBlock::drawingOnly() const {
+    LayoutBlock copy;
+    copy.height = height;
+    copy.ops_ = ops_;
+    copy.texts_ = texts_;
+    return copy;
 }
 
 void LayoutBlock::drawOn(Page& page, Micro dx, Micro dy) const {
@@ -92,8 +222,11 @@ void LayoutBlock::drawOn(Page& page, Micro dx, Micro dy) const {
         const Micro x = op.x + dx, y = op.y + dy;
         switch (op.kind) {
             case OpKind::Text:
-                page.addText(x, y, op.w, op.h, QStringView(texts_).mid(op.text, op.length),
-                             op.style, op.align);
+                if (op.text == PageNumberText)
+                    page.addText(x, y, op.w, op.h, QString::number(page.number()), op.style,
+                                 op.align);
+                else
+                    page.addText(x, y, op.w, op.h, textOf(op), op.style, op.align);
                 break;
             case OpKind::Line:
                 page.addLine(x, y, x + op.w, y + op.h, op.pen, op.stroke);
@@ -108,21 +241,37 @@ void LayoutBlock::drawOn(Page& page, Micro dx, Micro dy) const {
     }
 }
 
-Micro LayoutBlock::splitPoint(Micro room, Micro pageRoom) const {
-    Micro cut = room;
-    // Moving the split up may make it cross something else: repeat until
-    // nothing that can be kept whole crosses it.
+void LayoutBlock::clipBelow(Micro bottom) {
+    LayoutBlock clipped;
+    clipped.height = height;
+    for (const DrawOp& op : ops_)
+        if (std::optional<DrawOp> part = within(op, Above, bottom))
+            clipped.push(*part, 0, textOf(op));
+    for (const KeepRange& k : keeps_)
+        clipped.addKeep(k.top, std::min(k.bottom, bottom));
+    for (const OutlineMark& m : outline_)
+        clipped.outline_.push_back({m.title, m.level, std::min(m.y, bottom)});
+    for (const StateMark& m : states_)
+        clipped.states_.push_back({std::min(m.y, bottom), m.state});
+    *this = std::move(clipped);
+}
+
+// Moving the point up may make it cross something else: repeat until nothing
+// that can be kept whole crosses it.
+Micro LayoutBlock::lowestFreePoint(Micro from, Micro pageRoom, bool lines) const {
+    Micro cut = from;
     for (bool moved = true; moved && cut > 0;) {
         moved = false;
-        for (const DrawOp& op : ops_) {
-            const Micro top = std::min(op.y, op.y + op.h), bottom = bottomOf(op);
-            if (top < cut && bottom > cut && bottom - top <= pageRoom) {
-                cut = top;
-                moved = true;
+        if (lines)
+            for (const DrawOp& op : ops_) {
+                const Micro top = topOf(op), bottom = bottomOf(op);
+                if (top < cut && bottom > cut && bottom - top <= pageRoom) {
+                    cut = top;
+                    moved = true;
+                }
             }
-        }
         for (const KeepRange& k : keeps_)
-            if (k.top < cut && k.bottom > cut && k.bottom - k.top <= pageRoom && k.top > 0) {
+            if (k.top < cut && k.bottom > cut && k.bottom - k.top <= pageRoom) {
                 cut = k.top;
                 moved = true;
             }
@@ -130,29 +279,61 @@ Micro LayoutBlock::splitPoint(Micro room, Micro pageRoom) const {
     return std::max<Micro>(cut, 0);
 }
 
-LayoutBlock LayoutBlock::takeTop(Micro cut) {
+Micro LayoutBlock::restOrigin(Micro cut, Micro keepable) const {
+    Micro origin = cut;
+    for (const DrawOp& op : ops_) {
+        const Micro top = topOf(op), bottom = bottomOf(op);
+        if (top < cut && bottom > cut && bottom - top <= keepable) origin = std::min(origin, top);
+    }
+    return origin;
+}
+
+std::optional<LayoutBlock> LayoutBlock::splitOff(Micro room, Micro pageRoom) {
+    Micro cut = lowestFreePoint(room, pageRoom, true);
+    if (cut <= 0) cut = lowestFreePoint(room, pageRoom, false);
+    if (cut <= 0 || restOrigin(cut, pageRoom) <= 0) return std::nullopt;
+    return takeTop(cut, pageRoom);
+}
+
+LayoutBlock LayoutBlock::takeTop(Micro cut, Micro keepable) {
+    const Micro origin = restOrigin(cut, keepable);
     LayoutBlock top, rest;
     top.height = cut;
-    rest.height = std::max<Micro>(height - cut, 0);
+    rest.height = std::max<Micro>(height - origin, 0);
     for (const DrawOp& op : ops_) {
-        LayoutBlock& into = op.y < cut ? top : rest;
-        DrawOp moved = op;
-        if (&into == &rest) moved.y -= cut;
-        if (op.kind == OpKind::Text) {
-            moved.text = std::uint32_t(into.texts_.size());
-            into.texts_.append(QStringView(texts_).mid(op.text, op.length));
+        const QStringView text = textOf(op);
+        const Micro opTop = topOf(op), opBottom = bottomOf(op);
+        if (opBottom <= cut) {
+            top.push(op, 0, text);
+        } else if (opTop >= cut || opBottom - opTop <= keepable) {
+            rest.push(op, -origin, text);
+        } else {
+            if (std::optional<DrawOp> part = within(op, Above, cut)) top.push(*part, 0, text);
+            // A box goes on beside the lines that moved; a text stays where its top is.
+            const Micro from = op.kind == OpKind::Rect || op.kind == OpKind::Line ? origin : cut;
+            if (std::optional<DrawOp> part = within(op, from, Below))
+                rest.push(*part, -origin, text);
         }
-        into.ops_.push_back(moved);
     }
     for (const KeepRange& k : keeps_)
-        if (k.bottom > cut)
-            rest.keeps_.push_back({std::max<Micro>(k.top - cut, 0), k.bottom - cut});
+        if (k.bottom > origin)
+            rest.keeps_.push_back({std::max<Micro>(k.top - origin, 0), k.bottom - origin});
     for (const OutlineMark& m : outline_) {
-        if (m.y < cut)
+        if (m.y < origin)
             top.outline_.push_back(m);
         else
-            rest.outline_.push_back({m.title, m.level, m.y - cut});
+            rest.outline_.push_back({m.title, m.level, m.y - origin});
     }
+    for (const StateMark& m : states_) {
+        if (m.y < origin)
+            top.states_.push_back(m);
+        else
+            rest.states_.push_back({m.y - origin, m.state});
+    }
+    // The rest goes on in the state its top part ended in.
+    const bool restSaysTop = !rest.states_.empty() && rest.states_.front().y <= 0;
+    if (!restSaysTop && !top.states_.empty())
+        rest.states_.insert(rest.states_.begin(), {0, top.states_.back().state});
     *this = std::move(rest);
     return top;
 }

@@ -2,11 +2,15 @@
 
 #include <QString>
 #include <QStringView>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "Page.h"
 
 namespace reporting {
+
+struct RunState;
 
 // A stretch that should not be split across pages while it fits on one.
 struct KeepRange {
@@ -21,6 +25,12 @@ struct OutlineMark {
     Micro y = 0;
 };
 
+// The run's state from `y` on, down to the next mark.
+struct StateMark {
+    Micro y = 0;
+    std::shared_ptr<const RunState> state;
+};
+
 // A laid-out piece of a page's body (a band, with what its sub-reports
 // printed, or a group kept together), in coordinates relative to its own top
 // left corner, waiting to be placed on a page. A block taller than the room
@@ -31,6 +41,8 @@ public:
 
     void addText(Micro x, Micro y, Micro w, Micro h, QStringView text, std::uint16_t style,
                  Align align);
+    // The number of the page the text lands on, known once it is placed.
+    void addPageNumber(Micro x, Micro y, Micro w, Micro h, std::uint16_t style, Align align);
     void addLine(Micro x1, Micro y1, Micro x2, Micro y2, Micro pen, QRgb stroke);
     void addRect(Micro x, Micro y, Micro w, Micro h, QRgb fill, Micro pen, QRgb stroke);
     // A box drawn under the operations from `index` on (a region's background,
@@ -40,31 +52,54 @@ public:
     void addImage(Micro x, Micro y, Micro w, Micro h, std::uint32_t image);
     void addKeep(Micro top, Micro bottom);
     void addOutline(QString title, int level, Micro y);
+    void addState(Micro y, std::shared_ptr<const RunState> state);
 
     std::size_t opCount() const { return ops_.size(); }
     bool isEmpty() const { return ops_.empty() && outline_.empty(); }
     const std::vector<OutlineMark>& outline() const { return outline_; }
+    const std::vector<StateMark>& states() const { return states_; }
+    // The state at the block's top, when a mark says it.
+    std::shared_ptr<const RunState> stateAtTop() const;
+    // Where the block's first line of operations ends (its height when it
+    // draws nothing): what a header above it keeps with it.
+    Micro firstLineBottom() const;
 
-    // Copies `other` in at (dx, dy), its keep ranges and outline marks too.
+    // Copies `other` in at (dx, dy), its keep ranges and marks too.
     void append(const LayoutBlock& other, Micro dx, Micro dy);
+    // The same drawing, without keep ranges and marks (a header printed again).
+    LayoutBlock drawingOnly() const;
     // Draws the operations on `page` at (dx, dy).
     void drawOn(Page& page, Micro dx, Micro dy) const;
+    // Cuts what reaches below `bottom`: boxes and lines end there, texts lose
+    // what passes it, images shrink into the room; what starts below is gone.
+    void clipBelow(Micro bottom);
 
-    // Where to split the block so that its top part fits `room`: above the
-    // first text line (or other short operation) or kept range that would
-    // cross it. Operations and ranges taller than `pageRoom` (a fresh page's
-    // room) cannot be kept whole and do not move the split. 0 when nothing
-    // fits above the first such line.
-    Micro splitPoint(Micro room, Micro pageRoom) const;
-    // Takes out the part above `cut` (operations starting above it) and leaves
-    // the rest, moved up by `cut`.
-    LayoutBlock takeTop(Micro cut);
+    // Splits off the top part that fits `room` (`pageRoom` being a fresh
+    // page's): above the lowest point that no text line (or other operation)
+    // and no kept range crosses, or, when only the top could be such a point,
+    // at the lowest point no kept range crosses, moving the lines that cross
+    // it to the rest. Operations and ranges taller than `pageRoom` cannot be
+    // kept whole and do not move the split: boxes and lines continue in the
+    // rest, texts and images are cut at the split. Null when nothing fits
+    // above the first thing that must stay whole; the block is then intact.
+    std::optional<LayoutBlock> splitOff(Micro room, Micro pageRoom);
+    // Takes out the part above `cut` and leaves the rest: operations up to
+    // `keepable` tall that cross the cut move whole to the rest, which starts
+    // at the highest of them (or at the cut); taller ones are split or cut.
+    LayoutBlock takeTop(Micro cut, Micro keepable);
 
 private:
+    QStringView textOf(const DrawOp& op) const;
+    // Adds `op` moved down by `dy`, with `text` when it is a text.
+    void push(DrawOp op, Micro dy, QStringView text);
+    Micro lowestFreePoint(Micro from, Micro pageRoom, bool lines) const;
+    Micro restOrigin(Micro cut, Micro keepable) const;
+
     std::vector<DrawOp> ops_;
     QString texts_;
     std::vector<KeepRange> keeps_;
     std::vector<OutlineMark> outline_;
+    std::vector<StateMark> states_;
 };
 
 }  // namespace reporting

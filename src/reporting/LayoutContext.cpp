@@ -6,8 +6,7 @@
 
 namespace reporting {
 
-LayoutContext::LayoutContext(Document& document, std::function<int()> pageNumber)
-    : document(document), pageNumber(std::move(pageNumber)) {
+LayoutContext::LayoutContext(Document& document) : document(document) {
 }
 
 std::uint32_t LayoutContext::imageIndex(const QImage& picture) {

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "LayoutContext.h"
+#include "RunState.h"
 
 namespace reporting {
 
@@ -12,7 +13,7 @@ Pager::Pager(LayoutContext& context, PageGeometry geometry, PageFrame& frame,
 
 Pager::~Pager() = default;
 
-void Pager::startPage() {
+void Pager::startPage(const std::shared_ptr<const RunState>& state) {
     page_ = std::make_unique<Page>(++number_, geometry_.width, geometry_.height);
     hasBody_ = false;
     pageNodePending_ = context_.outline;
@@ -20,8 +21,9 @@ void Pager::startPage() {
     bodyBottom_ = geometry_.height - geometry_.bottom - frame_.footerRoom();
     if (std::optional<LayoutBlock> header = frame_.pageHeader())
         drawAtCursor(*header, header->height);
-    for (const LayoutBlock& repeated : frame_.repeatedHeaders())
-        drawAtCursor(repeated, repeated.height);
+    if (state)
+        for (const auto& repeated : state->repeatedHeaders)
+            drawAtCursor(*repeated, repeated->height);
     pageRoom_ = bodyBottom_ - cursor_;
 }
 
@@ -30,13 +32,23 @@ void Pager::drawAtCursor(const LayoutBlock& block, Micro height) {
     cursor_ += height;
 }
 
-void Pager::add(LayoutBlock block) {
+void Pager::add(LayoutBlock block, Flow flow) {
     if (!kept_.empty()) {
-        kept_.back().add(std::move(block));
+        kept_.back().add(std::move(block), flow);
         return;
     }
-    if (!page_) startPage();
-    place(block);
+    if (!page_) startPage(placed_);
+    if (flow == Flow::Normal && !waiting_.waiting()) {
+        place(block);
+        return;
+    }
+    waiting_.add(std::move(block), flow);
+    if (!waiting_.waiting()) placeWaiting();
+}
+
+void Pager::placeWaiting() {
+    LayoutBlock joined = waiting_.take();
+    if (joined.height > 0 || !joined.isEmpty() || !joined.states().empty()) place(joined);
 }
 
 void Pager::place(LayoutBlock& block) {
@@ -46,30 +58,33 @@ void Pager::place(LayoutBlock& block) {
             drawBody(block, block.height);
             return;
         }
-        if (hasBody_ && block.height <= pageRoom_) {
-            finishPage();
-            startPage();
+        if (hasBody_ && (block.height <= pageRoom_ || room <= 0)) {
+            breakPage(block);
             continue;
         }
-        Micro cut = block.splitPoint(room, pageRoom_);
-        if (cut <= 0 && hasBody_) {
-            finishPage();
-            startPage();
-            continue;
-        }
-        // Even a fresh page cannot keep it whole: what does not fit is cut at
-        // the room's edge; with no room at all (a header as tall as the
-        // page), it overflows the page rather than never ending.
-        if (cut <= 0 && room <= 0) {
+        // A header as tall as the page leaves no room at all: the block
+        // overflows the page rather than the run never ending.
+        if (room <= 0) {
             drawBody(block, block.height);
             return;
         }
-        if (cut <= 0) cut = room;
-        drawBody(block.takeTop(cut), cut);
+        std::optional<LayoutBlock> top = block.splitOff(room, pageRoom_);
+        if (!top && hasBody_) {
+            breakPage(block);
+            continue;
+        }
+        // Even a fresh page holds nothing of it whole: cut it at the room's edge.
+        if (!top) top = block.takeTop(room, 0);
+        drawBody(*top, top->height);
         if (block.height <= 0 && block.isEmpty()) return;
-        finishPage();
-        startPage();
+        breakPage(block);
     }
+}
+
+void Pager::breakPage(const LayoutBlock& next) {
+    finishPage();
+    const std::shared_ptr<const RunState> state = next.stateAtTop();
+    startPage(state ? state : placed_);
 }
 
 // The block's own outline nodes come before the page's, so that a page
@@ -79,7 +94,12 @@ void Pager::drawBody(const LayoutBlock& block, Micro height) {
         context_.document.addOutline({m.title, number_ - 1, m.level});
     addPageNode();
     drawAtCursor(block, height);
-    hasBody_ = hasBody_ || !block.isEmpty();
+    // A band placed makes the page one with a body, whether it drew or not.
+    hasBody_ = hasBody_ || height > 0 || !block.isEmpty();
+    if (!block.states().empty()) {
+        placed_ = block.states().back().state;
+        context_.placed = placed_;
+    }
 }
 
 void Pager::addPageNode() {
@@ -90,13 +110,18 @@ void Pager::addPageNode() {
 }
 
 void Pager::newPage() {
-    if (!kept_.empty() || !page_ || !hasBody_) return;
+    if (!kept_.empty()) return;
+    placeWaiting();
+    if (!page_ || !hasBody_) return;
     finishPage();
-    startPage();
+    startPage(placed_);
 }
 
+// A group kept together takes the headers waiting above it along.
 void Pager::beginKeep() {
-    kept_.emplace_back();
+    BlockStack stack;
+    if (kept_.empty()) std::swap(stack, waiting_);
+    kept_.push_back(std::move(stack));
 }
 
 void Pager::endKeep() {
@@ -110,13 +135,16 @@ void Pager::endKeep() {
 void Pager::finish() {
     while (!kept_.empty())
         endKeep();
-    if (!page_) startPage();
+    if (!page_) startPage(placed_);
+    placeWaiting();
     finishPage();
 }
 
+// The footer keeps to its room: what it grows beyond the page's foot is cut.
 void Pager::finishPage() {
     if (std::optional<LayoutBlock> footer = frame_.pageFooter()) {
         cursor_ = bodyBottom_;
+        footer->clipBelow(geometry_.height - geometry_.bottom - bodyBottom_);
         drawAtCursor(*footer, footer->height);
     }
     addPageNode();

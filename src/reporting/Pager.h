@@ -23,7 +23,6 @@ public:
     virtual std::optional<LayoutBlock> pageFooter() = 0;
     // The room kept at the foot of every page for its footer.
     virtual Micro footerRoom() = 0;
-    virtual std::vector<LayoutBlock> repeatedHeaders() = 0;
 };
 
 // The page size and margins, in thousandths of a millimetre.
@@ -36,19 +35,22 @@ struct PageGeometry {
 // does not fit in the room left moves to the next page (the page footer
 // closes the page it leaves); one that fits exactly stays; one taller than
 // a page is split between its lines and continues on the following pages.
-// Each page gets an outline node, under the group it continues.
+// A block that keeps with the next waits for it. Each page gets an outline
+// node, under the group it continues; under its header go the headers the
+// run's state at the top of its body says are printed again.
 class Pager : public BlockSink {
 public:
     Pager(LayoutContext& context, PageGeometry geometry, PageFrame& frame,
           std::function<void(int index)> pageDone);
     ~Pager() override;
 
-    void add(LayoutBlock block) override;
+    void add(LayoutBlock block, Flow flow = Flow::Normal) override;
     void newPage() override;
     void beginKeep() override;
     void endKeep() override;
 
-    void startPage();
+    // Opens a page whose body goes on in `state`.
+    void startPage(const std::shared_ptr<const RunState>& state = {});
     // Closes the last page (opening one first when there is none).
     void finish();
     // The page being filled, from 1.
@@ -56,6 +58,8 @@ public:
 
 private:
     void place(LayoutBlock& block);
+    void placeWaiting();
+    void breakPage(const LayoutBlock& next);
     void drawBody(const LayoutBlock& block, Micro height);
     void drawAtCursor(const LayoutBlock& block, Micro height);
     void addPageNode();
@@ -73,6 +77,8 @@ private:
     bool hasBody_ = false;
     bool pageNodePending_ = false;
     std::vector<BlockStack> kept_;
+    BlockStack waiting_;                      // headers waiting for the line they keep with
+    std::shared_ptr<const RunState> placed_;  // the state where the body placed so far ends
 };
 
 }  // namespace reporting

@@ -23,12 +23,13 @@ PageGeometry geometryOf(const Report& report) {
 
 ReportRun::ReportRun(Report& report, Document& document, std::function<void(int index)> pageDone)
     : report_(report) {
-    context_ = std::make_unique<LayoutContext>(document, [this] { return pager_->pageNumber(); });
+    context_ = std::make_unique<LayoutContext>(document);
     context_->outline = report.outlineEnabled;
     PageFrame& frame = *this;
     pager_ = std::make_unique<Pager>(*context_, geometryOf(report), frame, std::move(pageDone));
     walker_ = std::make_unique<BodyWalker>(*context_, report, *pager_, BodyWalker::Mode::Main);
-    frameLayout_ = std::make_unique<BandLayout>(*context_, report.pipeline);
+    frameLayout_ =
+        std::make_unique<BandLayout>(*context_, report.pipeline, BandLayout::Sums::Placed);
 }
 
 ReportRun::~ReportRun() = default;
@@ -73,13 +74,11 @@ std::optional<LayoutBlock> ReportRun::pageFooter() {
     return pageBand(BandKind::PageFooter);
 }
 
+// The room is kept whether or not the footer shows: its handler decides
+// that only once the page is full.
 Micro ReportRun::footerRoom() {
     const Band* footer = report_.band(BandKind::PageFooter);
-    return footer && footer->visible ? fromMm(footer->height) : 0;
-}
-
-std::vector<LayoutBlock> ReportRun::repeatedHeaders() {
-    return walker_->repeatedHeaders();
+    return footer ? fromMm(footer->height) : 0;
 }
 
 }  // namespace reporting

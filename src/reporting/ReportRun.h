@@ -30,7 +30,6 @@ private:
     std::optional<LayoutBlock> pageHeader() override;
     std::optional<LayoutBlock> pageFooter() override;
     Micro footerRoom() override;
-    std::vector<LayoutBlock> repeatedHeaders() override;
     std::optional<LayoutBlock> pageBand(BandKind kind);
 
     enum class Stage { Start, Rows, Finish, Done };
