@@ -28,7 +28,8 @@ public:
     Pipeline* pipeline = nullptr;
     // Each group after the first starts on a new page.
     bool newPage = false;
-    // The header prints again at the top of each page the group continues on.
+    // The header, as it printed when the group began, prints again at the top
+    // of each page the group continues on (its rows or its footer).
     bool reprintHeader = false;
     // The group moves to the next page as a whole when it does not fit in the
     // room left but fits on a page.

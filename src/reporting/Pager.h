@@ -53,8 +53,6 @@ public:
     void startPage(const std::shared_ptr<const RunState>& state = {});
     // Closes the last page (opening one first when there is none).
     void finish();
-    // The page being filled, from 1.
-    int pageNumber() const { return number_; }
 
 private:
     void place(LayoutBlock& block);

@@ -30,9 +30,11 @@ enum class Orientation : std::uint8_t { Portrait, Landscape };
 //   5. the footers of the open groups, then the summary band;
 //   6. the report's afterPrint, once the last page is out.
 // Whenever a page is full, its footer band and the next page's header band
-// (and the headers of groups that reprint) fire. A band is laid out before
-// it is placed, so a band that moves to the next page has already had its
-// beforePrint when the page it leaves gets its footer.
+// fire (a group header printed again is a copy of the one printed when its
+// group began, and fires nothing). A band is laid out before it is placed,
+// so a band that moves to the next page has already had its beforePrint
+// when the page it leaves gets its footer. Page numbers and the page frame's
+// sums are those of where the bands land.
 class Report : public Publisher, public ReportBody {
     Q_OBJECT
 
