@@ -242,6 +242,9 @@ void LayoutBlock::drawOn(Page& page, Micro dx, Micro dy) const {
 }
 
 void LayoutBlock::clipBelow(Micro bottom) {
+    const bool reaches = std::any_of(ops_.begin(), ops_.end(),
+                                     [bottom](const DrawOp& op) { return bottomOf(op) > bottom; });
+    if (!reaches) return;
     LayoutBlock clipped;
     clipped.height = height;
     for (const DrawOp& op : ops_)
