@@ -29,6 +29,10 @@ void BlockStack::endKeep() {
     keepStarts_.pop_back();
 }
 
+void BlockStack::markBreak() {
+    result_.addBreak(waitingTop_ ? *waitingTop_ : result_.height);
+}
+
 LayoutBlock BlockStack::take() {
     LayoutBlock taken = std::move(result_);
     *this = BlockStack();

@@ -36,6 +36,9 @@ public:
     LayoutBlock& result() { return result_; }
     // Whether a block added last waits for the next one to keep with.
     bool waiting() const { return waitingTop_.has_value(); }
+    // The next block starts a page: where the headers waiting begin, or at
+    // the end.
+    void markBreak();
     // Hands the stack over and starts it anew.
     LayoutBlock take();
 

@@ -167,13 +167,21 @@ Micro LayoutBlock::firstLineBottom() const {
                 end = bottomOf(op);
                 grew = true;
             }
-        for (const KeepRange& k : keeps_)
-            if (k.top < end && k.bottom > end) {
-                end = k.bottom;
-                grew = true;
-            }
     }
     return end;
+}
+
+void LayoutBlock::addBreak(Micro y) {
+    breaks_.push_back(y);
+}
+
+std::optional<Micro> LayoutBlock::firstBreak() const {
+    if (breaks_.empty()) return std::nullopt;
+    return *std::min_element(breaks_.begin(), breaks_.end());
+}
+
+void LayoutBlock::dropBreaksAtTop() {
+    std::erase_if(breaks_, [](Micro y) { return y <= 0; });
 }
 
 QStringView LayoutBlock::textOf(const DrawOp& op) const {
@@ -207,6 +215,8 @@ void LayoutBlock::append(const LayoutBlock& other, Micro dx, Micro dy) {
         outline_.push_back({m.title, m.level, m.y + dy});
     for (const StateMark& m : other.states_)
         states_.push_back({m.y + dy, m.state});
+    for (Micro y : other.breaks_)
+        breaks_.push_back(y + dy);
 }
 
 LayoutBlock LayoutBlock::drawingOnly() const {
@@ -256,12 +266,14 @@ void LayoutBlock::clipBelow(Micro bottom) {
         clipped.outline_.push_back({m.title, m.level, std::min(m.y, bottom)});
     for (const StateMark& m : states_)
         clipped.states_.push_back({std::min(m.y, bottom), m.state});
+    for (Micro y : breaks_)
+        clipped.breaks_.push_back(std::min(y, bottom));
     *this = std::move(clipped);
 }
 
 // Moving the point up may make it cross something else: repeat until nothing
 // that can be kept whole crosses it.
-Micro LayoutBlock::lowestFreePoint(Micro from, Micro pageRoom, bool lines) const {
+Micro LayoutBlock::lowestFreePoint(Micro from, Micro pageRoom, bool lines, bool keeps) const {
     Micro cut = from;
     for (bool moved = true; moved && cut > 0;) {
         moved = false;
@@ -273,6 +285,7 @@ Micro LayoutBlock::lowestFreePoint(Micro from, Micro pageRoom, bool lines) const
                     moved = true;
                 }
             }
+        if (!keeps) continue;
         for (const KeepRange& k : keeps_)
             if (k.top < cut && k.bottom > cut && k.bottom - k.top <= pageRoom) {
                 cut = k.top;
@@ -291,9 +304,9 @@ Micro LayoutBlock::restOrigin(Micro cut, Micro keepable) const {
     return origin;
 }
 
-std::optional<LayoutBlock> LayoutBlock::splitOff(Micro room, Micro pageRoom) {
-    Micro cut = lowestFreePoint(room, pageRoom, true);
-    if (cut <= 0) cut = lowestFreePoint(room, pageRoom, false);
+std::optional<LayoutBlock> LayoutBlock::splitOff(Micro room, Micro pageRoom, bool keeps) {
+    Micro cut = lowestFreePoint(room, pageRoom, true, keeps);
+    if (cut <= 0) cut = lowestFreePoint(room, pageRoom, false, keeps);
     if (cut <= 0 || restOrigin(cut, pageRoom) <= 0) return std::nullopt;
     return takeTop(cut, pageRoom);
 }
@@ -333,6 +346,8 @@ LayoutBlock LayoutBlock::takeTop(Micro cut, Micro keepable) {
         else
             rest.states_.push_back({m.y - origin, m.state});
     }
+    for (Micro y : breaks_)
+        (y < origin ? top.breaks_ : rest.breaks_).push_back(y < origin ? y : y - origin);
     // The rest goes on in the state its top part ended in.
     const bool restSaysTop = !rest.states_.empty() && rest.states_.front().y <= 0;
     if (!restSaysTop && !top.states_.empty())

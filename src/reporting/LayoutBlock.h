@@ -61,8 +61,15 @@ public:
     // The state at the block's top, when a mark says it.
     std::shared_ptr<const RunState> stateAtTop() const;
     // Where the block's first line of operations ends (its height when it
-    // draws nothing): what a header above it keeps with it.
+    // draws nothing): what a header above it keeps with it. A header that
+    // opens the block keeps with its own next line through its own range.
     Micro firstLineBottom() const;
+
+    // A page break forced at `y` (a group that starts a new page, inside a
+    // group kept together).
+    void addBreak(Micro y);
+    std::optional<Micro> firstBreak() const;
+    void dropBreaksAtTop();
 
     // Copies `other` in at (dx, dy), its keep ranges and marks too.
     void append(const LayoutBlock& other, Micro dx, Micro dy);
@@ -80,9 +87,10 @@ public:
     // at the lowest point no kept range crosses, moving the lines that cross
     // it to the rest. Operations and ranges taller than `pageRoom` cannot be
     // kept whole and do not move the split: boxes and lines continue in the
-    // rest, texts and images are cut at the split. Null when nothing fits
-    // above the first thing that must stay whole; the block is then intact.
-    std::optional<LayoutBlock> splitOff(Micro room, Micro pageRoom);
+    // rest, texts and images are cut at the split. Without `keeps`, kept
+    // ranges are not looked at. Null when nothing fits above the first thing
+    // that must stay whole; the block is then intact.
+    std::optional<LayoutBlock> splitOff(Micro room, Micro pageRoom, bool keeps = true);
     // Takes out the part above `cut` and leaves the rest: operations up to
     // `keepable` tall that cross the cut move whole to the rest, which starts
     // at the highest of them (or at the cut); taller ones are split or cut.
@@ -92,7 +100,7 @@ private:
     QStringView textOf(const DrawOp& op) const;
     // Adds `op` moved down by `dy`, with `text` when it is a text.
     void push(DrawOp op, Micro dy, QStringView text);
-    Micro lowestFreePoint(Micro from, Micro pageRoom, bool lines) const;
+    Micro lowestFreePoint(Micro from, Micro pageRoom, bool lines, bool keeps) const;
     Micro restOrigin(Micro cut, Micro keepable) const;
 
     std::vector<DrawOp> ops_;
@@ -100,6 +108,7 @@ private:
     std::vector<KeepRange> keeps_;
     std::vector<OutlineMark> outline_;
     std::vector<StateMark> states_;
+    std::vector<Micro> breaks_;
 };
 
 }  // namespace reporting

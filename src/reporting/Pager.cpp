@@ -1,5 +1,7 @@
 #include "Pager.h"
 
+#include <limits>
+
 #include "Document.h"
 #include "LayoutContext.h"
 #include "RunState.h"
@@ -53,6 +55,16 @@ void Pager::placeWaiting() {
 
 void Pager::place(LayoutBlock& block) {
     for (;;) {
+        if (const std::optional<Micro> forced = block.firstBreak()) {
+            if (*forced > 0) {
+                LayoutBlock head = block.takeTop(*forced, std::numeric_limits<Micro>::max());
+                place(head);
+                continue;
+            }
+            block.dropBreaksAtTop();
+            if (hasBody_) breakPage(block);
+            continue;
+        }
         const Micro room = bodyBottom_ - cursor_;
         if (block.height <= room) {
             drawBody(block, block.height);
@@ -73,7 +85,9 @@ void Pager::place(LayoutBlock& block) {
             breakPage(block);
             continue;
         }
-        // Even a fresh page holds nothing of it whole: cut it at the room's edge.
+        // A fresh page cannot keep its ranges whole: split between lines, or
+        // with nothing whole at all, at the room's edge.
+        if (!top) top = block.splitOff(room, pageRoom_, false);
         if (!top) top = block.takeTop(room, 0);
         drawBody(*top, top->height);
         if (block.height <= 0 && block.isEmpty()) return;
@@ -109,9 +123,12 @@ void Pager::addPageNode() {
         {QStringLiteral("Página %1").arg(number_), number_ - 1, context_.outlineDepth});
 }
 
+// Headers waiting for their line go on to the new page with it.
 void Pager::newPage() {
-    if (!kept_.empty()) return;
-    placeWaiting();
+    if (!kept_.empty()) {
+        kept_.back().markBreak();
+        return;
+    }
     if (!page_ || !hasBody_) return;
     finishPage();
     startPage(placed_);
