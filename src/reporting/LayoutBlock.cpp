@@ -273,7 +273,7 @@ void LayoutBlock::clipBelow(Micro bottom) {
 
 // Moving the point up may make it cross something else: repeat until nothing
 // that can be kept whole crosses it.
-Micro LayoutBlock::lowestFreePoint(Micro from, Micro pageRoom, bool lines, bool keeps) const {
+Micro LayoutBlock::lowestFreePoint(Micro from, Micro pageRoom, bool lines, Micro keepLimit) const {
     Micro cut = from;
     for (bool moved = true; moved && cut > 0;) {
         moved = false;
@@ -285,9 +285,8 @@ Micro LayoutBlock::lowestFreePoint(Micro from, Micro pageRoom, bool lines, bool 
                     moved = true;
                 }
             }
-        if (!keeps) continue;
         for (const KeepRange& k : keeps_)
-            if (k.top < cut && k.bottom > cut && k.bottom - k.top <= pageRoom) {
+            if (k.top < cut && k.bottom > cut && k.bottom - k.top <= keepLimit) {
                 cut = k.top;
                 moved = true;
             }
@@ -304,10 +303,44 @@ Micro LayoutBlock::restOrigin(Micro cut, Micro keepable) const {
     return origin;
 }
 
-std::optional<LayoutBlock> LayoutBlock::splitOff(Micro room, Micro pageRoom, bool keeps) {
-    Micro cut = lowestFreePoint(room, pageRoom, true, keeps);
-    if (cut <= 0) cut = lowestFreePoint(room, pageRoom, false, keeps);
-    if (cut <= 0 || restOrigin(cut, pageRoom) <= 0) return std::nullopt;
+// Between lines when that fills the page at least as far as moving the lines
+// that cross the lowest point no kept range crosses; else at that point.
+Micro LayoutBlock::cutFor(Micro room, Micro pageRoom, Micro keepLimit) const {
+    const Micro keepCut = lowestFreePoint(room, pageRoom, false, keepLimit);
+    if (keepCut <= 0) return 0;
+    const Micro clean = lowestFreePoint(keepCut, pageRoom, true, keepLimit);
+    const Micro origin = restOrigin(keepCut, pageRoom);
+    if (clean > 0 && clean >= origin) return clean;
+    return origin > 0 ? keepCut : 0;
+}
+
+std::optional<LayoutBlock> LayoutBlock::splitOff(Micro room, Micro pageRoom) {
+    const Micro cut = cutFor(room, pageRoom, pageRoom);
+    if (cut <= 0) return std::nullopt;
+    return takeTop(cut, pageRoom);
+}
+
+// The kept ranges that stand in the way go, the tallest first: the largest
+// limit on their height that still leaves a place to split.
+std::optional<LayoutBlock> LayoutBlock::splitOffGivingUpKeeps(Micro room, Micro pageRoom) {
+    std::vector<Micro> heights{0};
+    for (const KeepRange& k : keeps_)
+        if (k.bottom - k.top <= pageRoom) heights.push_back(k.bottom - k.top);
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    std::size_t low = 0, high = heights.size();
+    Micro cut = 0;
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        const Micro tried = cutFor(room, pageRoom, heights[middle]);
+        if (tried > 0) {
+            cut = tried;
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (cut <= 0) return std::nullopt;
     return takeTop(cut, pageRoom);
 }
 

@@ -82,15 +82,19 @@ public:
     void clipBelow(Micro bottom);
 
     // Splits off the top part that fits `room` (`pageRoom` being a fresh
-    // page's): above the lowest point that no text line (or other operation)
-    // and no kept range crosses, or, when only the top could be such a point,
-    // at the lowest point no kept range crosses, moving the lines that cross
-    // it to the rest. Operations and ranges taller than `pageRoom` cannot be
-    // kept whole and do not move the split: boxes and lines continue in the
-    // rest, texts and images are cut at the split. Without `keeps`, kept
-    // ranges are not looked at. Null when nothing fits above the first thing
-    // that must stay whole; the block is then intact.
-    std::optional<LayoutBlock> splitOff(Micro room, Micro pageRoom, bool keeps = true);
+    // page's), never through a kept range: at the lowest point that no text
+    // line (or other operation) crosses either, unless the lines that cross
+    // the lowest point no kept range crosses start lower; then at that point,
+    // those lines moving whole to the rest (lines of different heights side
+    // by side rarely line up). Operations and ranges taller than `pageRoom`
+    // cannot be kept whole and do not move the split: boxes and lines
+    // continue in the rest, texts and images are cut at the split. Null when
+    // nothing fits above the first thing that must stay whole; the block is
+    // then intact.
+    std::optional<LayoutBlock> splitOff(Micro room, Micro pageRoom);
+    // The same on a fresh page that cannot keep every range whole: gives up
+    // the tallest ranges first. Null when no line ends above the room's edge.
+    std::optional<LayoutBlock> splitOffGivingUpKeeps(Micro room, Micro pageRoom);
     // Takes out the part above `cut` and leaves the rest: operations up to
     // `keepable` tall that cross the cut move whole to the rest, which starts
     // at the highest of them (or at the cut); taller ones are split or cut.
@@ -100,7 +104,9 @@ private:
     QStringView textOf(const DrawOp& op) const;
     // Adds `op` moved down by `dy`, with `text` when it is a text.
     void push(DrawOp op, Micro dy, QStringView text);
-    Micro lowestFreePoint(Micro from, Micro pageRoom, bool lines, bool keeps) const;
+    // Kept ranges up to `keepLimit` tall count.
+    Micro lowestFreePoint(Micro from, Micro pageRoom, bool lines, Micro keepLimit) const;
+    Micro cutFor(Micro room, Micro pageRoom, Micro keepLimit) const;
     Micro restOrigin(Micro cut, Micro keepable) const;
 
     std::vector<DrawOp> ops_;

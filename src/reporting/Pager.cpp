@@ -87,7 +87,7 @@ void Pager::place(LayoutBlock& block) {
         }
         // A fresh page cannot keep its ranges whole: split between lines, or
         // with nothing whole at all, at the room's edge.
-        if (!top) top = block.splitOff(room, pageRoom_, false);
+        if (!top) top = block.splitOffGivingUpKeeps(room, pageRoom_);
         if (!top) top = block.takeTop(room, 0);
         drawBody(*top, top->height);
         if (block.height <= 0 && block.isEmpty()) return;
