@@ -364,9 +364,13 @@ LayoutBlock LayoutBlock::takeTop(Micro cut, Micro keepable) {
                 rest.push(*part, -origin, text);
         }
     }
-    for (const KeepRange& k : keeps_)
+    // The top part keeps its ranges too: a part taken off above a forced page
+    // break is still to be placed.
+    for (const KeepRange& k : keeps_) {
+        if (k.top < cut) top.addKeep(k.top, std::min(k.bottom, cut));
         if (k.bottom > origin)
             rest.keeps_.push_back({std::max<Micro>(k.top - origin, 0), k.bottom - origin});
+    }
     for (const OutlineMark& m : outline_) {
         if (m.y < origin)
             top.outline_.push_back(m);
