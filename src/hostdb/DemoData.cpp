@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "DemoEdgeCases.h"
 #include "DemoInvoiceWriter.h"
 #include "DemoInvoices.h"
+#include "DemoPlan.h"
 #include "DemoRandom.h"
 #include "DemoRegisters.h"
 #include "DemoSettings.h"
@@ -38,17 +38,6 @@ private:
     bool committed_ = false;
 };
 
-// Entry dates of the bulk, in order, over the year up to `reference` (a
-// weekend moves back to its Friday, still within the year).
-std::vector<QDate> bulkDates(demo::Random& random, QDate reference, int count) {
-    std::vector<QDate> dates;
-    dates.reserve(size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i)
-        dates.push_back(demo::workday(reference.addDays(-qint64(random.below(363)))));
-    std::sort(dates.begin(), dates.end());
-    return dates;
-}
-
 }  // namespace
 
 QDate demoReferenceDate() {
@@ -58,21 +47,15 @@ QDate demoReferenceDate() {
 void generateDemoData(sqlite3* db, const DemoOptions& options) {
     Transaction transaction(db);
     demo::Random random(options.seed);
-    const int invoices = std::max(options.invoices, 0);
-    const demo::Registers registers = demo::writeRegisters(db, random, invoices);
+    const demo::Registers registers =
+        demo::writeRegisters(db, random, std::max(options.invoices, 0));
     demo::writeTaxTables(db);
     demo::writeSettings(db);
 
     demo::InvoicePlanner planner(random, registers);
     demo::InvoiceWriter writer(db);
-    std::vector<demo::Invoice> edgeCases = demo::edgeCaseInvoices(planner, demoReferenceDate());
-    edgeCases.resize(std::min(edgeCases.size(), size_t(invoices)));
-    for (const demo::Invoice& invoice : edgeCases)
-        writer.write(invoice);
-
-    int key = int(edgeCases.size());
-    for (QDate entered : bulkDates(random, demoReferenceDate(), invoices - key))
-        writer.write(planner.any(++key, entered));
+    demo::planDemoInvoices(planner, options.invoices, demoReferenceDate(),
+                           [&](const demo::Invoice& invoice) { writer.write(invoice); });
     transaction.commit();
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+// A small demo database logged in under the alias "Data_Base" as the host's
+// user DEMO with the application role, and the demo generator's own plan of
+// its invoices, replayed from the same seed, to tell what the report should
+// find there.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "DemoModel.h"
+#include "db/Database.h"
+
+class PlannedDemo {
+public:
+    PlannedDemo();
+
+    // The invoices by key (the key of invoices[i] is i + 1).
+    const std::vector<hostdb::demo::Invoice>& invoices() const { return invoices_; }
+    const hostdb::demo::Invoice& invoice(int key) const { return invoices_.at(size_t(key - 1)); }
+    const hostdb::demo::Registers& registers() const { return registers_; }
+    // The demo's year of entries.
+    QDate firstDay() const;
+    QDate lastDay() const;
+
+    // The first column of the first row of a native statement on the file
+    // (null when there is none).
+    QVariant scalar(const QString& sql) const;
+
+private:
+    QTemporaryDir dir_;
+    hostdb::demo::Registers registers_;
+    std::vector<hostdb::demo::Invoice> invoices_;
+    db::Database database_;
+};
+
+// A suite on one planned demo.
+class PlannedDemoTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite() { demo_ = new PlannedDemo; }
+    static void TearDownTestSuite() {
+        delete demo_;
+        demo_ = nullptr;
+    }
+
+protected:
+    static const PlannedDemo& demo() { return *demo_; }
+
+private:
+    static inline PlannedDemo* demo_ = nullptr;
+};
