@@ -3,7 +3,6 @@
 #include <cstdint>
 
 class TDataModule_Library;
-class TF_PesquisaGlobal;
 
 namespace ui {
 class Application;
@@ -11,7 +10,6 @@ class Application;
 
 // The library-wide objects, each reachable through its reference while it
 // lives (cleared before it is freed).
-extern TF_PesquisaGlobal* F_PesquisaGlobal;
 extern TDataModule_Library* DataModule_Library;
 
 namespace library {
