@@ -9,7 +9,8 @@ class Application;
 }
 
 // The library-wide objects, each reachable through its reference while it
-// lives (cleared before it is freed).
+// lives (cleared before it is freed); the lookup dialog's, F_PesquisaGlobal,
+// is declared with its class, for the windows that use it.
 extern TDataModule_Library* DataModule_Library;
 
 namespace library {

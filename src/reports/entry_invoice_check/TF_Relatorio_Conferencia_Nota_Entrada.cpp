@@ -44,6 +44,29 @@ QIcon lookupPicture() {
     return QIcon(picture);
 }
 
+// "MS Sans Serif" 8 pt where the desktop has it, else the Arial-sized face the
+// project installs: the window's positions were made for that width.
+QFont fieldFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial")});
+    font.setPixelSize(11);
+    return font;
+}
+
+// Widens `widget` to its text where the desktop's font needs more room than
+// the window's positions give; a right-aligned caption keeps its right edge.
+void fitText(QWidget* widget, bool keepRightEdge) {
+    const int missing = widget->sizeHint().width() - widget->width();
+    if (missing <= 0) return;
+    QRect box = widget->geometry();
+    if (keepRightEdge)
+        box.setLeft(box.left() - missing);
+    else
+        box.setWidth(box.width() + missing);
+    widget->setGeometry(box);
+}
+
 // A code field read as a whole number; an empty field reads as 0.
 int wholeNumber(const TNumEdit& edit) {
     return int(std::clamp(edit.Value(), smallestCode, largestCode));
@@ -79,9 +102,7 @@ TF_Relatorio_Conferencia_Nota_Entrada::TF_Relatorio_Conferencia_Nota_Entrada(QWi
     setObjectName(QStringLiteral("F_Relatorio_Conferencia_Nota_Entrada"));
     setWindowTitle(QStringLiteral("Notas Entrada"));
     setFixedSize(482, 211);
-    QFont text = Content->font();
-    text.setPointSize(8);
-    Content->setFont(text);
+    Content->setFont(fieldFont());
 
     buildCompany();
     buildCodes();
@@ -113,6 +134,7 @@ QLabel* TF_Relatorio_Conferencia_Nota_Entrada::caption(const char* name, int lef
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     place(label, left, top, width, 13);
+    fitText(label, true);
     return label;
 }
 
@@ -212,6 +234,7 @@ void TF_Relatorio_Conferencia_Nota_Entrada::buildPeriod() {
     CheckBox1 = new QCheckBox(QStringLiteral("Imprimir notas sem itens"), Content);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     place(CheckBox1, 91, 166, 154, 17);
+    fitText(CheckBox1, false);
 }
 
 void TF_Relatorio_Conferencia_Nota_Entrada::bindHandlers() {

@@ -205,41 +205,56 @@ TEST_F(ReportWindowTest, PlacesEveryFieldInItsOrder) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Notas Entrada"));
     EXPECT_EQ(window->size(), QSize(482, 211));
     showWindow();
+    // Captions and the check box grow to their text where the desktop's
+    // font is wider than the one the positions were made for: a caption
+    // towards the left, keeping its right edge by its field.
+    enum Fit { Exact, GrowsLeft, GrowsRight };
     struct Place {
         const char* name;
         int left, top, width;
         const char* text;
+        Fit fit;
     };
     const Place places[] = {
-        {"Label8", 46, 54, 41, "Empresa"},
-        {"DBLookupComboBox1", 91, 50, 289, nullptr},
-        {"Label2", 33, 75, 54, "Fornecedor"},
-        {"Edit1", 91, 72, 81, nullptr},
-        {"b_fornecedor", 176, 73, 21, nullptr},
-        {"Label3", 199, 75, 272, "< Todos >"},
-        {"Label6", 42, 98, 45, "Categoria"},
-        {"Edit3", 91, 94, 81, nullptr},
-        {"SpeedButton1", 175, 95, 21, nullptr},
-        {"Label7", 199, 97, 272, "< Todos >"},
-        {"Label4", 64, 119, 23, "Nota"},
-        {"Edit2", 91, 117, 81, nullptr},
-        {"b_nota", 176, 117, 21, nullptr},
-        {"Label5", 199, 119, 272, "< Todas >"},
-        {"Label1", 49, 143, 38, "Período"},
-        {"DateEdit1", 91, 140, 106, nullptr},
-        {"DateEdit2", 211, 140, 106, nullptr},
-        {"CheckBox1", 91, 166, 154, "Imprimir notas sem itens"},
+        {"Label8", 46, 54, 41, "Empresa", GrowsLeft},
+        {"DBLookupComboBox1", 91, 50, 289, nullptr, Exact},
+        {"Label2", 33, 75, 54, "Fornecedor", GrowsLeft},
+        {"Edit1", 91, 72, 81, nullptr, Exact},
+        {"b_fornecedor", 176, 73, 21, nullptr, Exact},
+        {"Label3", 199, 75, 272, "< Todos >", Exact},
+        {"Label6", 42, 98, 45, "Categoria", GrowsLeft},
+        {"Edit3", 91, 94, 81, nullptr, Exact},
+        {"SpeedButton1", 175, 95, 21, nullptr, Exact},
+        {"Label7", 199, 97, 272, "< Todos >", Exact},
+        {"Label4", 64, 119, 23, "Nota", GrowsLeft},
+        {"Edit2", 91, 117, 81, nullptr, Exact},
+        {"b_nota", 176, 117, 21, nullptr, Exact},
+        {"Label5", 199, 119, 272, "< Todas >", Exact},
+        {"Label1", 49, 143, 38, "Período", GrowsLeft},
+        {"DateEdit1", 91, 140, 106, nullptr, Exact},
+        {"DateEdit2", 211, 140, 106, nullptr, Exact},
+        {"CheckBox1", 91, 166, 154, "Imprimir notas sem itens", GrowsRight},
     };
     for (const Place& p : places) {
         QWidget* w = child<QWidget>(p.name);
-        EXPECT_EQ(QRect(w->mapTo(window.get(), QPoint()), QSize(w->width(), 1)),
-                  QRect(p.left, p.top, p.width, 1))
-            << p.name;
-        if (!p.text) continue;
+        const QRect box(w->mapTo(window.get(), QPoint()), w->size());
+        EXPECT_EQ(box.top(), p.top) << p.name;
+        if (p.fit != GrowsLeft) {
+            EXPECT_EQ(box.left(), p.left) << p.name;
+        }
+        if (p.fit != GrowsRight) {
+            EXPECT_EQ(box.right(), p.left + p.width - 1) << p.name;
+        }
+        if (p.fit == Exact) continue;
+        EXPECT_GE(box.width(), p.width) << p.name;
+        EXPECT_GE(box.width(), w->sizeHint().width()) << p.name << ": the text is cut";
         const QString text = qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
                                                       : qobject_cast<QCheckBox*>(w)->text();
         EXPECT_EQ(text, QString::fromUtf8(p.text)) << p.name;
     }
+    EXPECT_EQ(window->Label3->text(), QStringLiteral("< Todos >"));
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("< Todos >"));
+    EXPECT_EQ(window->Label5->text(), QStringLiteral("< Todas >"));
     for (QLabel* name : {window->Label3, window->Label5, window->Label7}) {
         EXPECT_TRUE(name->font().bold());
         EXPECT_EQ(name->palette().color(QPalette::WindowText), QColor(0, 0, 128));
