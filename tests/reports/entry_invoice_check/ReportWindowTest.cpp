@@ -342,6 +342,14 @@ TEST_F(ReportWindowTest, LeavingACodeShowsItsNameAllOrNothing) {
             << c.field->objectName().toStdString() << " " << c.typed;
     }
     EXPECT_EQ(window->filters().supplier, 0);
+
+    // A code beyond the database's whole numbers is refused, not cut.
+    enter(window->Edit3, QStringLiteral("3000000000"));
+    EXPECT_EQ(
+        messages,
+        QStringList{QStringLiteral("Código fora dos limites: informe no máximo 2.147.483.647.")});
+    EXPECT_EQ(window->focusWidget(), window->Edit3);
+    EXPECT_EQ(window->Label7->text(), QStringLiteral("< Todas >"));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
