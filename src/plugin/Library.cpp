@@ -17,7 +17,6 @@
 #include "ui/FormLifecycle.h"
 #include "ui/LanguageDispatcher.h"
 
-TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace library {

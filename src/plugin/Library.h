@@ -3,15 +3,14 @@
 #include <cstdint>
 
 class TDataModule_Library;
-class TF_PesquisaGlobal;
 
 namespace ui {
 class Application;
 }
 
 // The library-wide objects, each reachable through its reference while it
-// lives (cleared before it is freed).
-extern TF_PesquisaGlobal* F_PesquisaGlobal;
+// lives (cleared before it is freed); the lookup dialog's, F_PesquisaGlobal,
+// is declared with its class, for the windows that use it.
 extern TDataModule_Library* DataModule_Library;
 
 namespace library {

@@ -98,6 +98,8 @@ void setQueryText(db::Query& query, const QString& text) {
 
 }  // namespace
 
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     : QDialog(parent), Query(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));

@@ -108,6 +108,10 @@ private:
     QVariantList Results;
 };
 
+// The library's one lookup dialog, made at its start-up and cleared when it
+// is released; every lookup of the library goes through it.
+extern TF_PesquisaGlobal* F_PesquisaGlobal;
+
 // Sorts `grid` by its column `column` on the server: the first click on a
 // title sorts ascending, the next one descending, a click on another title
 // ascending again, keeping the query's filter and parameter values. A grid

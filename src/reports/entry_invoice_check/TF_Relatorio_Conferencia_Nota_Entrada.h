@@ -1,13 +1,85 @@
 #pragma once
 
-#include <QDialog>
+#include <QVariant>
+#include <memory>
 
-// The entry-invoice check report window. It grows its filters, lookups and
-// report as their parts are built; today it is the bare window the entry
-// point opens.
-class TF_Relatorio_Conferencia_Nota_Entrada : public QDialog {
+#include "C_Print_Form.h"
+#include "ReportFilters.h"
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+class TNumEdit;
+
+namespace db {
+class Query;
+}
+namespace ui {
+class DateEdit;
+class LookupComboBox;
+class QueryTableModel;
+}  // namespace ui
+
+// The entry-invoice check report window ("Notas Entrada"): its filters
+// (company, supplier, entry category, invoice, period, invoices without
+// items), the lookups of the three codes (button or F3) and the names shown
+// beside them. A code of 0 stands for all values.
+class TF_Relatorio_Conferencia_Nota_Entrada : public TF_Print_Form {
     Q_OBJECT
 
 public:
     explicit TF_Relatorio_Conferencia_Nota_Entrada(QWidget* parent = nullptr);
+    ~TF_Relatorio_Conferencia_Nota_Entrada() override;
+
+    QLabel* Label8;
+    ui::LookupComboBox* DBLookupComboBox1;
+    QLabel* Label2;
+    TNumEdit* Edit1;
+    QToolButton* b_fornecedor;
+    QLabel* Label3;
+    QLabel* Label6;
+    TNumEdit* Edit3;
+    QToolButton* SpeedButton1;
+    QLabel* Label7;
+    QLabel* Label4;
+    TNumEdit* Edit2;
+    QToolButton* b_nota;
+    QLabel* Label5;
+    QLabel* Label1;
+    ui::DateEdit* DateEdit1;
+    ui::DateEdit* DateEdit2;
+    QCheckBox* CheckBox1;
+    // The company list (CODIGO_EMPRESA, RAZAO_SOCIAL) and the combo's source.
+    const std::unique_ptr<db::Query> Q_Empresa;
+    ui::QueryTableModel* DSEmpresa;
+
+    // The filters as the fields hold them now.
+    ReportFilters filters() const;
+
+    // Lists the companies afresh and returns the combo to the current company.
+    void FormShow(QObject* sender) override;
+    // Show the name of the code left in the field, or "all" for 0.
+    void Edit1Exit(QObject* sender);
+    void Edit3Exit(QObject* sender);
+    void Edit2Exit(QObject* sender);
+    // F3 opens the field's lookup; every key goes on to the field.
+    void Edit1KeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void Edit3KeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    void Edit2KeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
+    // The lookups: a chosen row's code goes into the field and its name
+    // beside it; a cancelled lookup changes nothing.
+    void b_fornecedorClick(QObject* sender);
+    void SpeedButton1Click(QObject* sender);
+    void b_notaClick(QObject* sender);
+
+private:
+    void buildCompany();
+    void buildCodes();
+    void buildPeriod();
+    void bindHandlers();
+    TNumEdit* codeEdit(const char* name, int left, int top);
+    QToolButton* lookupButton(const char* name, int left, int top);
+    QLabel* nameLabel(const char* name, int top, const QString& caption);
+    QLabel* caption(const char* name, int left, int top, int width, const QString& text);
+    void place(QWidget* widget, int left, int top, int width, int height) const;
 };
