@@ -4,19 +4,26 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "C_PesquisaGlobal.h"
 #include "DatabaseHelpers.h"
+#include "EntryInvoiceReport.h"
+#include "FilterChecks.h"
 #include "LookupQueries.h"
 #include "NumEdit.h"
+#include "ReportQueries.h"
+#include "U_Preview.h"
 #include "db/Query.h"
 #include "ui/Application.h"
 #include "ui/Bind.h"
 #include "ui/DateEdit.h"
+#include "ui/FormLifecycle.h"
 #include "ui/LookupComboBox.h"
 #include "ui/QueryTableModel.h"
 #include "ui/SilentAbort.h"
@@ -98,7 +105,12 @@ void focusForLookup(QWidget* form, QWidget* field) {
 }  // namespace
 
 TF_Relatorio_Conferencia_Nota_Entrada::TF_Relatorio_Conferencia_Nota_Entrada(QWidget* parent)
-    : TF_Print_Form(parent), Q_Empresa(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
+    : TF_Print_Form(parent),
+      Q_Empresa(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
+      Q_Relatorio(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
+      Q_RelatorioBackup(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
+      Q_RelatorioSemItens(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
+      Relatorio(std::make_unique<EntryInvoiceReport>(*Q_Relatorio)) {
     setObjectName(QStringLiteral("F_Relatorio_Conferencia_Nota_Entrada"));
     setWindowTitle(QStringLiteral("Notas Entrada"));
     setFixedSize(482, 211);
@@ -114,6 +126,11 @@ TF_Relatorio_Conferencia_Nota_Entrada::TF_Relatorio_Conferencia_Nota_Entrada(QWi
     QWidget::setTabOrder(DateEdit1, DateEdit2);
     QWidget::setTabOrder(DateEdit2, CheckBox1);
     bindHandlers();
+    for (const QString& line : relatorioBackupSql())
+        Q_RelatorioBackup->addSql(line);
+    for (const QString& line : relatorioSemItensSql())
+        Q_RelatorioSemItens->addSql(line);
+    Q_Relatorio->setAfterOpen([this](db::Query& dataSet) { Q_RelatorioAfterOpen(dataSet); });
 }
 
 TF_Relatorio_Conferencia_Nota_Entrada::~TF_Relatorio_Conferencia_Nota_Entrada() {
@@ -365,4 +382,72 @@ void TF_Relatorio_Conferencia_Nota_Entrada::b_notaClick(QObject*) {
     if (chosen.isNull()) return;
     Edit2->SetValue(chosen.toDouble());
     Edit2Exit(Edit2);
+}
+
+void TF_Relatorio_Conferencia_Nota_Entrada::B_ImprimeClick(QObject* sender) {
+    B_VisualizaClick(sender);
+}
+
+void TF_Relatorio_Conferencia_Nota_Entrada::B_VisualizaClick(QObject* sender) {
+    TF_Print_Form::B_VisualizaClick(sender);
+    const ReportFilters chosen = filters();
+    if (const std::optional<FilterFailure> failure = checkFilters(chosen)) refuse(*failure);
+
+    Q_Relatorio->close();
+    Q_Relatorio->clearSql();
+    const db::Query& holder = chosen.withoutItems ? *Q_RelatorioSemItens : *Q_RelatorioBackup;
+    for (const QString& line : holder.sql())
+        Q_Relatorio->addSql(line);
+    Q_Relatorio->setUniDirectional(true);
+    bindReportParams(*Q_Relatorio, chosen);
+    Q_Relatorio->open();
+
+    Relatorio->setHeaderTexts(
+        {DBLookupComboBox1->shownText(), Label3->text(), Label7->text(), Label5->text(),
+         DateEdit1->shownText() + QStringLiteral(" a ") + DateEdit2->shownText()});
+    showReport(sender);
+    Q_Relatorio->close();
+}
+
+// The message, the focus on the field to mend, and the run ends there.
+void TF_Relatorio_Conferencia_Nota_Entrada::refuse(const FilterFailure& failure) {
+    if (ui::Application* app = ui::Application::instance()) app->showError(failure.message);
+    QWidget* field = nullptr;
+    switch (failure.focus) {
+        case FilterField::DateEdit1:
+            field = DateEdit1;
+            break;
+        case FilterField::Edit1:
+            field = Edit1;
+            break;
+        case FilterField::Edit2:
+            field = Edit2;
+            break;
+        case FilterField::Edit3:
+            field = Edit3;
+            break;
+    }
+    field->setFocus();
+    throw ui::SilentAbort();
+}
+
+// The preview window is released and the data set closed whether the
+// preview returns or raises.
+void TF_Relatorio_Conferencia_Nota_Entrada::showReport(QObject* sender) {
+    reporting::Report& report = Relatorio->ppRelatorio;
+    if (sender != B_Visualiza) {
+        report.setDeviceType(reporting::PrinterDevice);
+        report.print(this);
+        return;
+    }
+    report.setDeviceType(reporting::ScreenDevice);
+    const auto closeDataSet = qScopeGuard([this] { Q_Relatorio->close(); });
+    const std::unique_ptr<TF_Preview, ui::Release> preview(new TF_Preview(this));
+    F_Preview = preview.get();
+    const auto forget = qScopeGuard([] { F_Preview = nullptr; });
+    preview->Execute(&report);
+}
+
+void TF_Relatorio_Conferencia_Nota_Entrada::Q_RelatorioAfterOpen(db::Query& dataSet) {
+    setReportDisplayFormats(dataSet);
 }

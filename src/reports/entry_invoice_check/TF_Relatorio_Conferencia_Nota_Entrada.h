@@ -6,6 +6,8 @@
 #include "C_Print_Form.h"
 #include "ReportFilters.h"
 
+class EntryInvoiceReport;
+struct FilterFailure;
 class QCheckBox;
 class QLabel;
 class QToolButton;
@@ -23,7 +25,8 @@ class QueryTableModel;
 // The entry-invoice check report window ("Notas Entrada"): its filters
 // (company, supplier, entry category, invoice, period, invoices without
 // items), the lookups of the three codes (button or F3) and the names shown
-// beside them. A code of 0 stands for all values.
+// beside them, and the run of the report they select. A code of 0 stands
+// for all values.
 class TF_Relatorio_Conferencia_Nota_Entrada : public TF_Print_Form {
     Q_OBJECT
 
@@ -52,6 +55,12 @@ public:
     // The company list (CODIGO_EMPRESA, RAZAO_SOCIAL) and the combo's source.
     const std::unique_ptr<db::Query> Q_Empresa;
     ui::QueryTableModel* DSEmpresa;
+    // The report's data set and the holders of its two texts (never opened).
+    const std::unique_ptr<db::Query> Q_Relatorio;
+    const std::unique_ptr<db::Query> Q_RelatorioBackup;
+    const std::unique_ptr<db::Query> Q_RelatorioSemItens;
+    // The report (ppRelatorio) over Q_Relatorio.
+    const std::unique_ptr<EntryInvoiceReport> Relatorio;
 
     // The filters as the fields hold them now.
     ReportFilters filters() const;
@@ -71,8 +80,15 @@ public:
     void b_fornecedorClick(QObject* sender);
     void SpeedButton1Click(QObject* sender);
     void b_notaClick(QObject* sender);
+    // Both toolbar actions: checks the filters, opens the data set and
+    // previews the report (the sender is B_Visualiza) or prints it.
+    void B_VisualizaClick(QObject* sender) override;
+    void B_ImprimeClick(QObject* sender) override;
+    void Q_RelatorioAfterOpen(db::Query& dataSet);
 
 private:
+    void refuse(const FilterFailure& failure);
+    void showReport(QObject* sender);
     void buildCompany();
     void buildCodes();
     void buildPeriod();
