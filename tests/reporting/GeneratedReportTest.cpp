@@ -185,24 +185,45 @@ QString headerText(const Generated& g, const Row& row, std::size_t level) {
     return row.group[level] < 0 ? QString() : g.runs[std::size_t(row.group[level])].header();
 }
 
+QString rowValues(const Generated& g, const Row& row) {
+    const QString value = row.value ? QString::number(*row.value) : QStringLiteral("NULL");
+    const QString vtxt = row.value ? valueText(row.id, *row.value) : QString();
+    const QStringList values{QString::number(row.id),
+                             literal(row.key[0]),
+                             literal(row.key[1]),
+                             literal(headerText(g, row, 0)),
+                             literal(headerText(g, row, 1)),
+                             literal(rowText(row.id)),
+                             value,
+                             literal(vtxt),
+                             literal(memoText(row, 0)),
+                             literal(memoText(row, 1)),
+                             literal(memoText(row, 2))};
+    return u'(' + values.join(u',') + u')';
+}
+
+// INSERT statements of up to 500 rows each.
+QString inserts(const QString& table, const QStringList& rows) {
+    QString sql;
+    for (qsizetype i = 0; i < rows.size(); i += 500)
+        sql += QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ") +
+               rows.mid(i, 500).join(u',') + u';';
+    return sql;
+}
+
 QString fillSql(const Generated& g) {
-    QString sql = QStringLiteral("BEGIN; DELETE FROM LINHA; DELETE FROM FILHA;");
+    QStringList rows, children;
     for (const Row& row : g.rows) {
-        const QString value = row.value ? QString::number(*row.value) : QStringLiteral("NULL");
-        const QString vtxt = row.value ? valueText(row.id, *row.value) : QString();
-        sql += QStringLiteral("INSERT INTO LINHA VALUES (%1,%2,%3,%4,%5,%6,%7,%8,%9,%10,%11);")
-                   .arg(row.id)
-                   .arg(literal(row.key[0]), literal(row.key[1]), literal(headerText(g, row, 0)),
-                        literal(headerText(g, row, 1)), literal(rowText(row.id)), value,
-                        literal(vtxt), literal(memoText(row, 0)))
-                   .arg(literal(memoText(row, 1)), literal(memoText(row, 2)));
+        rows << rowValues(g, row);
         for (int s = 0; s < row.subRows; ++s)
-            sql += QStringLiteral("INSERT INTO FILHA VALUES (%1,%2,'%3','%4');")
-                       .arg(row.id)
-                       .arg(s)
-                       .arg(subRow(row.id, s), subTitle(row.id));
+            children << QStringLiteral("(%1,%2,'%3','%4')")
+                            .arg(row.id)
+                            .arg(s)
+                            .arg(subRow(row.id, s), subTitle(row.id));
     }
-    return sql + QStringLiteral("COMMIT;");
+    return QStringLiteral("BEGIN; DELETE FROM LINHA; DELETE FROM FILHA;") +
+           inserts(QStringLiteral("LINHA"), rows) + inserts(QStringLiteral("FILHA"), children) +
+           QStringLiteral("COMMIT;");
 }
 
 // ---------------------------------------------------------------------------
@@ -452,16 +473,17 @@ private:
 // ---------------------------------------------------------------------------
 // What the checker expects of each text.
 
+struct Seen {
+    int page = 0;  // index
+    Micro y = 0, h = 0;
+};
+
 struct TextInfo {
     int row = -1;     // index of the row whose detail band prints it
     int header = -1;  // the group run whose header it is
     int footer = -1;  // the group run whose footer it is
     int minCount = 1, maxCount = 1;
-};
-
-struct Seen {
-    int page = 0;  // index
-    Micro y = 0, h = 0;
+    std::vector<Seen> seen;  // where it printed, page by page
 };
 
 qint64 keyOf(int page, Micro y) {
@@ -704,8 +726,8 @@ private:
             groupSums_.insert(keyOf(seen), numberAfter(text, QStringLiteral("GS=")));
         } else if (text.startsWith(QLatin1String("SUM="))) {
             summarySums_.push_back(numberAfter(text, QStringLiteral("SUM=")));
-        } else if (expected_.contains(text)) {
-            seen_[text].push_back(seen);
+        } else if (const auto expected = expected_.find(text); expected != expected_.end()) {
+            expected->seen.push_back(seen);
         } else {
             fail(p, QStringLiteral("[texts] unexpected text \"%1\"").arg(text));
         }
@@ -733,10 +755,16 @@ private:
 
     // -- invariants over the run -------------------------------------------
 
+    // The group run whose header `text` is, or -1.
+    int headerOf(const QString& text) const {
+        const auto found = expected_.constFind(text);
+        return found == expected_.constEnd() ? -1 : found->header;
+    }
+
     const std::vector<Seen>& seenOf(const QString& text) const {
         static const std::vector<Seen> none;
-        const auto found = seen_.constFind(text);
-        return found == seen_.constEnd() ? none : *found;
+        const auto found = expected_.constFind(text);
+        return found == expected_.constEnd() ? none : found->seen;
     }
 
     const Seen* first(const QString& text) const {
@@ -751,7 +779,7 @@ private:
     // told as such), for any other text its first print.
     const Seen* printOf(const QString& text) const {
         const Seen* earliest = first(text);
-        const int header = expected_.value(text).header;
+        const int header = headerOf(text);
         const Seen* row =
             earliest && header >= 0 ? first(rowText(this->row(run(header).firstRow).id)) : nullptr;
         if (!row) return earliest;
@@ -763,7 +791,7 @@ private:
 
     void checkCounts() {
         for (auto it = expected_.constBegin(); it != expected_.constEnd(); ++it) {
-            const std::vector<Seen>& seen = seenOf(it.key());
+            const std::vector<Seen>& seen = it->seen;
             const int n = int(seen.size());
             if (n >= it->minCount && n <= it->maxCount) continue;
             const int page = seen.empty() ? -1 : seen.back().page;
@@ -964,9 +992,9 @@ private:
     // its inner groups' headers and footers, its own footer.
     void collectContent() {
         contentTops_.assign(g_.runs.size(), {});
-        for (auto it = seen_.constBegin(); it != seen_.constEnd(); ++it)
-            for (int r : runsOf(expected_[it.key()]))
-                for (const Seen& s : *it) {
+        for (const TextInfo& info : std::as_const(expected_))
+            for (int r : runsOf(info))
+                for (const Seen& s : info.seen) {
                     QHash<int, Micro>& tops = contentTops_[std::size_t(r)];
                     const auto t = tops.find(s.page);
                     if (t == tops.end() || *t > s.y) tops[s.page] = s.y;
@@ -995,9 +1023,8 @@ private:
         const Micro limit = bodyTop + allHeadersHeight(int(d_.levels.size()));
         for (const BodyOp& op : pages_[std::size_t(firstRow.page)].body) {
             if (op.box.y0 >= firstRow.y) continue;
-            const TextInfo info = expected_.value(op.text);
-            if (!op.text.isEmpty() && info.header >= 0 && contains(info.header, gr.firstRow))
-                continue;
+            const int header = headerOf(op.text);
+            if (header >= 0 && contains(header, gr.firstRow)) continue;
             fail(firstRow.page,
                  QStringLiteral("[new page] group \"%1\" does not start a page: %2 above it")
                      .arg(gr.keyText, op.text.isEmpty() ? QStringLiteral("a drawing") : op.text));
@@ -1175,7 +1202,7 @@ private:
     Micro headersAbove(const Seen& s) const {
         Micro height = 0;
         for (const BodyOp& op : pages_[std::size_t(s.page)].body) {
-            const int header = op.box.y0 < s.y ? expected_.value(op.text).header : -1;
+            const int header = op.box.y0 < s.y ? headerOf(op.text) : -1;
             if (header >= 0) height += level(run(header).level).headerHeight;
         }
         return height;
@@ -1205,7 +1232,6 @@ private:
     std::vector<QStringList> units_;  // the texts of each band, in printing order
 
     std::vector<PageInfo> pages_;
-    QHash<QString, std::vector<Seen>> seen_;
     QHash<int, std::vector<Drawn>> drawn_;        // by row id
     QHash<qint64, int> bodyPages_;                // page numbers by place
     QHash<qint64, qint64> groupSums_;             // by place
