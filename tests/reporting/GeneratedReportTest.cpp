@@ -516,6 +516,14 @@ struct BodyOp {
     QString text;
 };
 
+// The texts of a row's detail band, by what prints them.
+struct RowTexts {
+    QString top;  // at the band's top
+    std::array<QStringList, 3> memos;
+    QStringList sub;  // the sub-report's bands, title first
+    QStringList all;  // these and the value
+};
+
 // The texts and drawings of one run, page by page, against what the design
 // and the rows say should be there.
 class Checker {
@@ -612,17 +620,23 @@ private:
     void expectRow(int i) {
         const Row& r = row(i);
         units_.emplace_back();
+        RowTexts& texts = rowTexts_.emplace_back();
         TextInfo info;
         info.row = i;
-        expect(rowText(r.id), info);
+        texts.top = rowText(r.id);
+        expect(texts.top, info);
         if (r.value) expect(valueText(r.id, *r.value), info);
         for (int m = 0; m < 3; ++m)
-            for (int line = 0; line < r.memoLines[std::size_t(m)]; ++line)
-                expect(memoLine(r.id, m, line), memoLineInfo(i, m, line));
-        if (r.subRows == 0) return;
-        if (d_.subTitleHeight > 0) expect(subTitle(r.id), info);
+            for (int line = 0; line < r.memoLines[std::size_t(m)]; ++line) {
+                texts.memos[std::size_t(m)] << memoLine(r.id, m, line);
+                expect(texts.memos[std::size_t(m)].back(), memoLineInfo(i, m, line));
+            }
+        if (r.subRows > 0 && d_.subTitleHeight > 0) texts.sub << subTitle(r.id);
         for (int s = 0; s < r.subRows; ++s)
-            expect(subRow(r.id, s), info);
+            texts.sub << subRow(r.id, s);
+        for (const QString& band : std::as_const(texts.sub))
+            expect(band, info);
+        texts.all = units_.back();
     }
 
     // A static band shows the memo lines above its bottom, may show the one
@@ -655,7 +669,10 @@ private:
                         fail(p, QStringLiteral("[overlap] %1 overlaps another text")
                                     .arg(describe(page, op)));
                 texts.push_back(box);
-                readText(p, page.textOf(op).toString(), op, box);
+                // The page's own characters, not a copy: the document
+                // outlives the checker.
+                const QStringView text = page.textOf(op);
+                readText(p, QString::fromRawData(text.data(), text.size()), op, box);
             } else {
                 readDrawing(p, op, box, page);
             }
@@ -780,8 +797,7 @@ private:
     const Seen* printOf(const QString& text) const {
         const Seen* earliest = first(text);
         const int header = headerOf(text);
-        const Seen* row =
-            earliest && header >= 0 ? first(rowText(this->row(run(header).firstRow).id)) : nullptr;
+        const Seen* row = earliest && header >= 0 ? topOf(run(header).firstRow) : nullptr;
         if (!row) return earliest;
         const Seen* print = earliest;
         for (const Seen& s : seenOf(text))
@@ -828,19 +844,13 @@ private:
     }
 
     void checkRowOrder(int i) {
-        const Row& r = row(i);
-        const Seen* top = first(rowText(r.id));
+        const Seen* top = topOf(i);
         if (!top) return;
-        std::vector<QStringList> streams(4);
-        for (int m = 0; m < 3; ++m)
-            for (int line = 0; line < r.memoLines[std::size_t(m)]; ++line)
-                streams[std::size_t(m)] << memoLine(r.id, m, line);
-        if (r.subRows > 0 && d_.subTitleHeight > 0) streams[3] << subTitle(r.id);
-        for (int s = 0; s < r.subRows; ++s)
-            streams[3] << subRow(r.id, s);
-        for (const QStringList& stream : streams) {
+        const RowTexts& texts = rowTexts_[std::size_t(i)];
+        for (const QStringList* stream :
+             {&texts.memos[0], &texts.memos[1], &texts.memos[2], &texts.sub}) {
             qint64 last = keyOf(*top) - 1;
-            for (const QString& text : stream) {
+            for (const QString& text : *stream) {
                 const Seen* s = first(text);
                 if (!s) continue;
                 if (keyOf(*s) <= last)
@@ -897,8 +907,7 @@ private:
     void checkSums() {
         std::vector<qint64> started(pages_.size(), 0);
         for (int i = 0; i < int(g_.rows.size()); ++i)
-            if (const Seen* s = first(rowText(row(i).id)))
-                started[std::size_t(s->page)] += valueOf(i);
+            if (const Seen* s = topOf(i)) started[std::size_t(s->page)] += valueOf(i);
         qint64 total = 0;
         for (std::size_t p = 0; p < pages_.size(); ++p) {
             const PageInfo& info = pages_[p];
@@ -953,12 +962,12 @@ private:
         int total = 0;
         for (const int n : bodyPages_)
             total += n;
-        for (const Row& r : g_.rows) {
-            const Seen* s = first(rowText(r.id));
+        for (int i = 0; i < int(g_.rows.size()); ++i) {
+            const Seen* s = topOf(i);
             if (s && bodyPages_.value(keyOf(*s)) != 1)
                 fail(s->page, QStringLiteral("[page number] %1 printed beside %2")
                                   .arg(bodyPages_.value(keyOf(*s)))
-                                  .arg(rowText(r.id)));
+                                  .arg(rowTexts_[std::size_t(i)].top));
         }
         if (total != int(g_.rows.size()))
             fail(-1, QStringLiteral("[page number] %1 page numbers for %2 rows")
@@ -1005,7 +1014,7 @@ private:
         const GroupRun& gr = run(r);
         const LevelDesign& lv = level(gr.level);
         const QHash<int, Micro>& tops = contentTops_[std::size_t(r)];
-        const Seen* firstRow = first(rowText(row(gr.firstRow).id));
+        const Seen* firstRow = topOf(gr.firstRow);
         if (!firstRow) return;
         if (lv.newPage && gr.firstRow > 0) checkFreshPage(r, *firstRow);
         if (lv.keepTogether) checkKeptTogether(r, tops);
@@ -1118,24 +1127,13 @@ private:
 
     // -- rows ----------------------------------------------------------------
 
-    // Every text the row's detail band prints.
-    QStringList textsOf(int i) const {
-        const Row& r = row(i);
-        QStringList texts{rowText(r.id)};
-        if (r.value) texts << valueText(r.id, *r.value);
-        for (int m = 0; m < 3; ++m)
-            for (int line = 0; line < r.memoLines[std::size_t(m)]; ++line)
-                texts << memoLine(r.id, m, line);
-        if (r.subRows > 0 && d_.subTitleHeight > 0) texts << subTitle(r.id);
-        for (int s = 0; s < r.subRows; ++s)
-            texts << subRow(r.id, s);
-        return texts;
-    }
+    // Where the row's detail band printed its top.
+    const Seen* topOf(int i) const { return first(rowTexts_[std::size_t(i)].top); }
 
     void checkRows() {
         const Micro room = freshRoom - allHeadersHeight(int(d_.levels.size())) - mm(1);
         for (int i = 0; i < int(g_.rows.size()); ++i) {
-            const Seen* top = first(rowText(row(i).id));
+            const Seen* top = topOf(i);
             if (!top) continue;
             if (!d_.dynamic)
                 checkStatic(i, *top);
@@ -1148,7 +1146,7 @@ private:
     // Nothing a static band draws goes below its bottom.
     void checkStatic(int i, const Seen& top) {
         const Micro bottom = top.y + row(i).staticHeight;
-        for (const QString& text : textsOf(i))
+        for (const QString& text : rowTexts_[std::size_t(i)].all)
             for (const Seen& s : seenOf(text))
                 if (s.page != top.page || s.y + s.h > bottom)
                     fail(s.page,
@@ -1163,7 +1161,7 @@ private:
 
     // A band that fits a page prints on one page.
     void checkWhole(int i, const Seen& top) {
-        for (const QString& text : textsOf(i))
+        for (const QString& text : rowTexts_[std::size_t(i)].all)
             for (const Seen& s : seenOf(text))
                 if (s.page != top.page) {
                     fail(s.page,
@@ -1180,11 +1178,7 @@ private:
     void checkSubBands(int i) {
         for (const LevelDesign& l : d_.levels)
             if (l.reprintHeader && l.header == Presence::Empty) return;
-        const Row& r = row(i);
-        QStringList bands;
-        if (r.subRows > 0 && d_.subTitleHeight > 0) bands << subTitle(r.id);
-        for (int s = 0; s < r.subRows; ++s)
-            bands << subRow(r.id, s);
+        const QStringList& bands = rowTexts_[std::size_t(i)].sub;
         for (int b = 1; b < bands.size(); ++b) {
             const Seen* before = first(bands[b - 1]);
             const Seen* after = first(bands[b]);
@@ -1230,6 +1224,7 @@ private:
 
     QHash<QString, TextInfo> expected_;
     std::vector<QStringList> units_;  // the texts of each band, in printing order
+    std::vector<RowTexts> rowTexts_;
 
     std::vector<PageInfo> pages_;
     QHash<int, std::vector<Drawn>> drawn_;        // by row id
