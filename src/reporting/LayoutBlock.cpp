@@ -151,19 +151,24 @@ std::shared_ptr<const RunState> LayoutBlock::stateAtTop() const {
     return state;
 }
 
+// Texts make the line; boxes around them (a memo's outline) may run far
+// below it. A block without texts goes by its other operations.
 Micro LayoutBlock::firstLineBottom() const {
-    if (ops_.empty()) return height;
+    const bool texts = std::any_of(ops_.begin(), ops_.end(),
+                                   [](const DrawOp& op) { return op.kind == OpKind::Text; });
+    const auto inLine = [texts](const DrawOp& op) { return !texts || op.kind == OpKind::Text; };
     Micro first = Below;
     for (const DrawOp& op : ops_)
-        first = std::min(first, topOf(op));
+        if (inLine(op)) first = std::min(first, topOf(op));
+    if (first == Below) return height;
     Micro end = first;
     for (const DrawOp& op : ops_)
-        if (topOf(op) == first) end = std::max(end, bottomOf(op));
+        if (inLine(op) && topOf(op) == first) end = std::max(end, bottomOf(op));
     // Whatever starts above the end so far is part of the line.
     for (bool grew = true; grew;) {
         grew = false;
         for (const DrawOp& op : ops_)
-            if (topOf(op) < end && bottomOf(op) > end) {
+            if (inLine(op) && topOf(op) < end && bottomOf(op) > end) {
                 end = bottomOf(op);
                 grew = true;
             }
@@ -371,14 +376,16 @@ LayoutBlock LayoutBlock::takeTop(Micro cut, Micro keepable) {
         if (k.bottom > origin)
             rest.keeps_.push_back({std::max<Micro>(k.top - origin, 0), k.bottom - origin});
     }
+    // Marks above the cut stay with the top part: what starts there prints
+    // there, but for the lines that move.
     for (const OutlineMark& m : outline_) {
-        if (m.y < origin)
+        if (m.y < cut)
             top.outline_.push_back(m);
         else
             rest.outline_.push_back({m.title, m.level, m.y - origin});
     }
     for (const StateMark& m : states_) {
-        if (m.y < origin)
+        if (m.y < cut)
             top.states_.push_back(m);
         else
             rest.states_.push_back({m.y - origin, m.state});

@@ -96,7 +96,9 @@ Micro designHeight(Piece piece, const Row& row) {
 RowDesign designOf(const Design& d, const Row& row) {
     RowDesign r;
     r.topHeight = d.subAtTop ? subHeight : memoHeight;
-    Micro next = r.topHeight + mm(1);
+    // Under a sub-report, a gap as tall as the row's texts: an empty one
+    // takes no room and moves the pieces up beside those texts.
+    Micro next = r.topHeight + (d.subAtTop ? mm(4) : mm(1));
     for (Piece p : d.chain) {
         const Micro h = designHeight(p, row);
         r.chain.push_back({p, next, h});
@@ -998,16 +1000,26 @@ private:
     }
 
     // The topmost text of each group on each page it prints on: its rows,
-    // its inner groups' headers and footers, its own footer.
+    // its inner groups' headers and footers, its own footer; and the boxes
+    // and rules of its rows, which may run on over pages without a text.
     void collectContent() {
         contentTops_.assign(g_.runs.size(), {});
+        const auto note = [this](int r, int page, Micro y) {
+            QHash<int, Micro>& tops = contentTops_[std::size_t(r)];
+            const auto t = tops.find(page);
+            if (t == tops.end() || *t > y) tops[page] = y;
+        };
         for (const TextInfo& info : std::as_const(expected_))
             for (int r : runsOf(info))
-                for (const Seen& s : info.seen) {
-                    QHash<int, Micro>& tops = contentTops_[std::size_t(r)];
-                    const auto t = tops.find(s.page);
-                    if (t == tops.end() || *t > s.y) tops[s.page] = s.y;
-                }
+                for (const Seen& s : info.seen)
+                    note(r, s.page, s.y);
+        for (int i = 0; i < int(g_.rows.size()); ++i) {
+            const auto drawn = drawn_.constFind(row(i).id);
+            if (drawn == drawn_.constEnd()) continue;
+            for (const Drawn& d : *drawn)
+                for (int r : row(i).group)
+                    if (r >= 0) note(r, d.page, d.box.y0);
+        }
     }
 
     void checkGroup(int r) {
@@ -1098,7 +1110,7 @@ private:
             }
             printed.insert(s.page, s.y);
             if (keyOf(s) == keyOf(firstHeader)) continue;
-            if (s.page <= firstHeader.page || s.page > last + 1 ||
+            if (s.page <= firstHeader.page || !blankSince(last, s.page) ||
                 tops.value(s.page, INT_MAX) < s.y)
                 fail(s.page,
                      QStringLiteral("[reprint] \"%1\" where its group does not go on below it")
@@ -1109,6 +1121,16 @@ private:
             if (!printed.contains(p) || printed.value(p) > tops.value(p, INT_MAX))
                 fail(p, QStringLiteral("[reprint] group \"%1\" goes on without its header on top")
                             .arg(gr.keyText));
+    }
+
+    // Whether the pages after `last` and before `page` print nothing but
+    // header copies: the blank end of a band taller than a page, or an empty
+    // footer, that the group still goes on with.
+    bool blankSince(int last, int page) const {
+        for (int p = last + 1; p < page; ++p)
+            for (const BodyOp& op : pages_[std::size_t(p)].body)
+                if (headerOf(op.text) < 0) return false;
+        return true;
     }
 
     void checkHeaderEvents() {
