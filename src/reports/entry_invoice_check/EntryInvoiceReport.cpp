@@ -1,5 +1,6 @@
 #include "EntryInvoiceReport.h"
 
+#include "ReportElements.h"
 #include "SubReportQueries.h"
 #include "reporting/Band.h"
 #include "reporting/Group.h"
@@ -22,6 +23,7 @@ EntryInvoiceReport::EntryInvoiceReport(db::Query& Q_Relatorio)
     buildPageFooter();
     ppSummaryBand1 = ppRelatorio.addBand(BandKind::Summary, QStringLiteral("ppSummaryBand1"), 0);
     ppSummaryBand1->printHeight = PrintHeight::Dynamic;
+    report_elements::fitCaptions(ppRelatorio);
     bindHandlers();
 }
 

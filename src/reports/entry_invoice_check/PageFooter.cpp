@@ -21,7 +21,8 @@ void EntryInvoiceReport::buildPageFooter() {
     auto* printed = band->add<SystemVariable>(QStringLiteral("ppSystemVariable1"));
     printed->variable = SystemVariable::Variable::PrintDateTime;
     printed->displayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
-    printed->setBounds(177.3, 1.3, 26.5, 4.2);
+    // Wide enough for the date and the time in this font.
+    printed->setBounds(177.3, 1.3, 40.0, 4.2);
     printed->font = italic;
 
     label(band, "ppLabel77", QStringLiteral("Página"), {264.4, 1.3, 11.1, 4.2}, italic);

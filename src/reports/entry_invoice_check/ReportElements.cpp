@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "reporting/Band.h"
+#include "reporting/Region.h"
+#include "reporting/SubReport.h"
+
 using namespace reporting;
 
 namespace report_elements {
@@ -60,6 +64,35 @@ Shape* bar(ElementList* list, const char* name, Box box) {
     shape->fillColor = qRgb(0, 0, 0);
     shape->outlineWeight = 0;
     return shape;
+}
+
+namespace {
+
+void fitCaptions(const ElementList& list, TextMeasure& measure);
+
+void fitCaptions(const ReportBody& body, TextMeasure& measure) {
+    for (const Band* band : body.allBands())
+        fitCaptions(*band, measure);
+}
+
+void fitCaptions(const ElementList& list, TextMeasure& measure) {
+    for (const auto& element : list.elements()) {
+        if (auto* label = dynamic_cast<Label*>(element.get())) {
+            if (measure.width(label->font, label->caption) > fromMm(label->width))
+                label->autoSize = true;
+        } else if (auto* region = dynamic_cast<const Region*>(element.get())) {
+            fitCaptions(*region, measure);
+        } else if (auto* sub = dynamic_cast<const SubReport*>(element.get())) {
+            fitCaptions(*sub, measure);
+        }
+    }
+}
+
+}  // namespace
+
+void fitCaptions(const ReportBody& report) {
+    TextMeasure measure;
+    fitCaptions(report, measure);
 }
 
 }  // namespace report_elements

@@ -7,6 +7,7 @@
 
 #include "reporting/ElementList.h"
 #include "reporting/GraphicElements.h"
+#include "reporting/ReportBody.h"
 #include "reporting/TextElements.h"
 
 namespace report_elements {
@@ -36,5 +37,10 @@ reporting::DBMemo* memo(reporting::ElementList* list, const char* name, const ch
 reporting::Line* rule(reporting::ElementList* list, const char* name, Box box);
 // A vertical rule: a thin box filled in black.
 reporting::Shape* bar(reporting::ElementList* list, const char* name, Box box);
+
+// Lets every label whose caption is wider than its box (in this font, here)
+// take the room it needs from its aligned edge, in the report and its
+// sub-reports, so that no fixed caption is cut.
+void fitCaptions(const reporting::ReportBody& report);
 
 }  // namespace report_elements
