@@ -11,6 +11,9 @@
 
 namespace {
 
+// Between the purchase orders and the due dates, as designed (mm).
+constexpr float dueDatesGap = 1.0f;
+
 // The invoice key as the sub-report queries take it.
 double invoiceKey(db::Query& Q_Relatorio) {
     return Q_Relatorio.fieldByName(QStringLiteral("sequencial_NOTA_ENTRADA")).asFloat();
@@ -31,8 +34,10 @@ void EntryInvoiceReport::ppHeaderBand1BeforePrint(QObject*) {
 }
 
 void EntryInvoiceReport::ppGroupHeaderBand1BeforePrint(QObject*) {
-    // The due dates start where the purchase orders' memo ends.
-    ppDBMemo2->left = double(float(ppDBMemo1->left) + float(ppDBMemo1->width));
+    // The due dates start where the purchase orders' memo ends, a gap apart:
+    // a line of orders runs up to its box's edge, and a date right against
+    // it would read as part of the last order number.
+    ppDBMemo2->left = double(float(ppDBMemo1->left) + float(ppDBMemo1->width) + dueDatesGap);
 
     // The distribution, unless the host keeps costs by cost object; from the
     // invoice's own cost lines once the host records them, else from its

@@ -82,3 +82,14 @@ QVariant PlannedDemo::scalar(const QString& sql) const {
     sqlite3_close(db);
     return value;
 }
+
+void PlannedDemo::execute(const QString& sql) const {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dir_.filePath(QStringLiteral("demo.db")).toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK)
+        ADD_FAILURE() << error << "\n" << sql.toStdString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+}

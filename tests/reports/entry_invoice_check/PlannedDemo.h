@@ -30,6 +30,9 @@ public:
     // The first column of the first row of a native statement on the file
     // (null when there is none).
     QVariant scalar(const QString& sql) const;
+    // Runs a native statement that changes the file, as the host's other
+    // programs would between two runs of the report.
+    void execute(const QString& sql) const;
 
 private:
     QTemporaryDir dir_;
