@@ -108,7 +108,8 @@ protected:
     ReportRunTest() {
         app.setExceptionHook([this](QObject*, const std::exception& e) { errors << e.what(); });
         app.setMessageObserver([this](ui::MessageKind kind, const QString&, const QString& text) {
-            boxes << (kind == ui::MessageKind::Error ? text : QStringLiteral("(no error box) ") + text);
+            boxes << (kind == ui::MessageKind::Error ? text
+                                                     : QStringLiteral("(no error box) ") + text);
         });
         db::Query q(QStringLiteral("Data_Base"));
         q.setSqlText(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;"));
@@ -125,9 +126,9 @@ protected:
         rowKeys.clear();
         window = ui::make<Window>();
         QObject::connect(window->Relatorio->ppDetailBand1, &reporting::Band::beforePrint, [this] {
-            rowKeys.push_back(int(
-                window->Q_Relatorio->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-                    .asInteger()));
+            rowKeys.push_back(
+                int(window->Q_Relatorio->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+                        .asInteger()));
         });
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -218,8 +219,8 @@ protected:
     // The company as the list shows it: "( 0N) name".
     QString companyText(int code) const {
         db::Query q(QStringLiteral("Data_Base"));
-        q.setSqlText(QStringLiteral(
-            "select razao_social from korva_fis.empresa where codigo_empresa = :c"));
+        q.setSqlText(
+            QStringLiteral("select razao_social from korva_fis.empresa where codigo_empresa = :c"));
         q.paramByName(QStringLiteral("c")).setInteger(code);
         q.open();
         return QStringLiteral("( %1) ").arg(code, 2, 10, QLatin1Char('0')) + q.field(0).asString();
@@ -264,10 +265,8 @@ TEST_F(ReportRunTest, EachFailedCheckShowsItsMessageFocusesItsFieldAndRunsNothin
         {"nothing filled", [] {}, noPeriod, "DateEdit1"},
         {"start alone", [&] { enter(window->DateEdit1, day); }, noPeriod, "DateEdit1"},
         {"end alone", [&] { enter(window->DateEdit2, day); }, noPeriod, "DateEdit1"},
-        {"end before start",
-         [&] { period(day, day.addDays(-1)); },
-         QStringLiteral("Período inicial não pode ser maior que o final"),
-         "DateEdit1"},
+        {"end before start", [&] { period(day, day.addDays(-1)); },
+         QStringLiteral("Período inicial não pode ser maior que o final"), "DateEdit1"},
         {"unknown supplier, before the invoice and the category",
          [&] {
              period(day, day);
@@ -275,8 +274,7 @@ TEST_F(ReportRunTest, EachFailedCheckShowsItsMessageFocusesItsFieldAndRunsNothin
              enter(window->Edit2, 999999);
              enter(window->Edit3, 999);
          },
-         QStringLiteral("Fornecedor inexistente !"),
-         "Edit1"},
+         QStringLiteral("Fornecedor inexistente !"), "Edit1"},
         {"invoice of another supplier, before the category",
          [&] {
              period(day, day);
@@ -284,23 +282,20 @@ TEST_F(ReportRunTest, EachFailedCheckShowsItsMessageFocusesItsFieldAndRunsNothin
              enter(window->Edit2, invoice.number);
              enter(window->Edit3, 999);
          },
-         QStringLiteral("Nota inexistente !"),
-         "Edit2"},
+         QStringLiteral("Nota inexistente !"), "Edit2"},
         {"invoice of another company",
          [&] {
              period(day, day);
              chooseCompany(otherCompany);
              enter(window->Edit2, invoice.number);
          },
-         QStringLiteral("Nota inexistente !"),
-         "Edit2"},
+         QStringLiteral("Nota inexistente !"), "Edit2"},
         {"unknown category",
          [&] {
              period(day, day);
              enter(window->Edit3, 999);
          },
-         QStringLiteral("Categoria inexistente !"),
-         "Edit3"},
+         QStringLiteral("Categoria inexistente !"), "Edit3"},
     };
     const QStringList untouched(5, QStringLiteral("?"));
     bool preview = true;
@@ -346,9 +341,9 @@ TEST_F(ReportRunTest, VisualizaPreviewsTheRowsUnderTheHeaderOfTheFieldsAndReleas
     const Invoice& invoice = findInvoice(demo(), itemsInWarehouses);
     filterInvoice(invoice);
     const QString day = invoice.entered.toString(QStringLiteral("dd/MM/yyyy"));
-    const QStringList header{companyText(invoice.company),
-                             supplierName(*invoice.supplier), QStringLiteral("< Todas >"),
-                             QString(), day + QStringLiteral(" a ") + day};
+    const QStringList header{companyText(invoice.company), supplierName(*invoice.supplier),
+                             QStringLiteral("< Todas >"), QString(),
+                             day + QStringLiteral(" a ") + day};
     QPointer<TF_Preview> shownPreview;
     const bool opened = preview([&](TF_Preview& preview) {
         shownPreview = &preview;
@@ -390,8 +385,7 @@ TEST_F(ReportRunTest, VisualizaPreviewsTheRowsUnderTheHeaderOfTheFieldsAndReleas
 }
 
 TEST_F(ReportRunTest, WithoutRowsThePreviewShowsAnEmptyReportAndTheCheckBoxKeepsTheInvoice) {
-    const Invoice& invoice =
-        findInvoice(demo(), [](const Invoice& i) { return i.items.empty(); });
+    const Invoice& invoice = findInvoice(demo(), [](const Invoice& i) { return i.items.empty(); });
     filterInvoice(invoice);
     for (bool withoutItems : {false, true}) {
         SCOPED_TRACE(withoutItems ? "invoices without items" : "items only");
@@ -425,9 +419,9 @@ TEST_F(ReportRunTest, ImprimeGoesThroughThePrintDialogWithTheSameHeader) {
     filterInvoice(invoice);
     enter(window->Edit3, 0);
     const QString day = invoice.entered.toString(QStringLiteral("dd/MM/yyyy"));
-    const QStringList header{companyText(invoice.company),
-                             supplierName(*invoice.supplier), QStringLiteral("< Todas >"),
-                             QString(), day + QStringLiteral(" a ") + day};
+    const QStringList header{companyText(invoice.company), supplierName(*invoice.supplier),
+                             QStringLiteral("< Todas >"), QString(),
+                             day + QStringLiteral(" a ") + day};
     QTemporaryDir dir;
     const QString archive = dir.filePath(QStringLiteral("notas.raf"));
 
@@ -458,8 +452,9 @@ TEST_F(ReportRunTest, ImprimeGoesThroughThePrintDialogWithTheSameHeader) {
         auto* kind = dialog.findChild<QComboBox*>(QStringLiteral("fileKind"));
         kind->setCurrentIndex(kind->findText(QStringLiteral("Arquivo de relatório")));
         auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileName"));
-        name->setText(choice == Choice::Archive ? archive
-                                                : dir.filePath(QStringLiteral("nenhuma/notas.raf")));
+        name->setText(choice == Choice::Archive
+                          ? archive
+                          : dir.filePath(QStringLiteral("nenhuma/notas.raf")));
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
     };
     qApp->installEventFilter(&user);
@@ -501,8 +496,8 @@ TEST_F(ReportRunTest, AnErrorWhilePreviewingStillReleasesThePreviewAndClosesTheD
         SCOPED_TRACE(failingRow);
         errors.clear();
         rowKeys.clear();
-        const QMetaObject::Connection failure = QObject::connect(
-            window->Relatorio->ppDetailBand1, &reporting::Band::beforePrint, [&] {
+        const QMetaObject::Connection failure =
+            QObject::connect(window->Relatorio->ppDetailBand1, &reporting::Band::beforePrint, [&] {
                 if (int(rowKeys.size()) == failingRow)
                     throw std::runtime_error("ORA-01722: invalid number");
             });
