@@ -115,8 +115,13 @@ void TF_Print_Form::ExecutaImprime(QObject* sender) {
 
 void TF_Print_Form::runGuarded(const ClickHandler& action, QObject* sender) {
     // The field being edited gives up the focus now, so that its exit
-    // handler has run before the action reads the fields.
-    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    // handler has run before the action reads the fields. A field that
+    // refuses to be left (a date that does not exist) has said why: the
+    // action does not start.
+    if (QWidget* focused = focusWidget()) {
+        focused->clearFocus();
+        if (focusWidget() == focused) throw ui::SilentAbort();
+    }
     if (BotaoClicado) throw ui::SilentAbort();  // another action is under way
     BotaoClicado = true;
     struct Reset {

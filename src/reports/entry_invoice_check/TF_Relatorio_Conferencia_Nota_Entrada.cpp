@@ -400,13 +400,19 @@ void TF_Relatorio_Conferencia_Nota_Entrada::B_VisualizaClick(QObject* sender) {
         Q_Relatorio->addSql(line);
     Q_Relatorio->setUniDirectional(true);
     bindReportParams(*Q_Relatorio, chosen);
+    // However the preview or the print ends (a preview left while its pages
+    // are still coming, a file that cannot be written), no run outlives the
+    // handler and the data set is closed.
+    const auto closeDataSet = qScopeGuard([this] {
+        Relatorio->ppRelatorio.cancel();
+        Q_Relatorio->close();
+    });
     Q_Relatorio->open();
 
     Relatorio->setHeaderTexts(
         {DBLookupComboBox1->shownText(), Label3->text(), Label7->text(), Label5->text(),
          DateEdit1->shownText() + QStringLiteral(" a ") + DateEdit2->shownText()});
     showReport(sender);
-    Q_Relatorio->close();
 }
 
 // The message, the focus on the field to mend, and the run ends there.
@@ -431,8 +437,8 @@ void TF_Relatorio_Conferencia_Nota_Entrada::refuse(const FilterFailure& failure)
     throw ui::SilentAbort();
 }
 
-// The preview window is released and the data set closed whether the
-// preview returns or raises.
+// The preview window is released whether the preview returns or raises,
+// before the caller closes the data set.
 void TF_Relatorio_Conferencia_Nota_Entrada::showReport(QObject* sender) {
     reporting::Report& report = Relatorio->ppRelatorio;
     if (sender != B_Visualiza) {
@@ -441,7 +447,6 @@ void TF_Relatorio_Conferencia_Nota_Entrada::showReport(QObject* sender) {
         return;
     }
     report.setDeviceType(reporting::ScreenDevice);
-    const auto closeDataSet = qScopeGuard([this] { Q_Relatorio->close(); });
     const std::unique_ptr<TF_Preview, ui::Release> preview(new TF_Preview(this));
     F_Preview = preview.get();
     const auto forget = qScopeGuard([] { F_Preview = nullptr; });
