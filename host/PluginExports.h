@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ReportFileRequest.h"
+#include "plugin/ReportFileRequest.h"
 
 // The report plug-in's exports as the host calls them: C linkage, 32-bit
 // arguments in the host's order. On i386 they take their arguments in
