@@ -63,6 +63,10 @@ struct OptionNames {
     QCommandLineOption allCompanies{
         QStringLiteral("all-companies"),
         QStringLiteral("With --export: every company instead of the session's (--company).")};
+    QCommandLineOption grabReport{
+        QStringLiteral("grab-report"),
+        QStringLiteral("Opens the report window, saves a picture of it to FILE (PNG) and quits."),
+        QStringLiteral("FILE")};
     QCommandLineOption withoutItems{
         QStringLiteral("without-items"),
         QStringLiteral("With --export: lists invoices without items too.")};
@@ -179,7 +183,7 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     parser.addOptions({o.database, o.user, o.language, o.company, o.plugin, o.openReport,
                        o.quitAfterReport, o.quitAfter, o.errorsToStderr, o.exportFile, o.replace,
                        o.from, o.to, o.supplier, o.category, o.invoice, o.allCompanies,
-                       o.withoutItems});
+                       o.withoutItems, o.grabReport});
     // Qt's own options are single-dash words ("-style fusion").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(guiApplicationOptions());
@@ -229,6 +233,11 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     h.errorsToStderr = parser.isSet(o.errorsToStderr);
     if (const QString wrong = readExport(parser, o, h.exportRun); !wrong.isEmpty())
         return failure(wrong);
+    h.grabFile = parser.value(o.grabReport);
+    if (parser.isSet(o.grabReport) && (h.grabFile.isEmpty() || !h.exportRun.file.isEmpty() ||
+                                       h.openReport != HostOptions::OpenReport::None))
+        return failure(QStringLiteral(
+            "--grab-report needs a file name and goes with neither --export nor --open-report."));
     return r;
 }
 

@@ -35,6 +35,7 @@ struct HostOptions {
     int quitAfterMs = -1;  // -1: no time limit
     bool errorsToStderr = false;
     ExportOptions exportRun;
+    QString grabFile;  // a picture of the report window goes there, then the host quits
 };
 
 // The outcome of reading the command line: options to run with, a text to

@@ -201,6 +201,14 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
     QObject::connect(&window, &host::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
     window.show();
 
+    if (!o.grabFile.isEmpty())
+        QTimer::singleShot(0, &runner, [&runner, &messages, file = o.grabFile] {
+            const bool saved = runner.grabReport(file);
+            if (!saved)
+                messages.error(QStringLiteral("Cannot save a picture of the report window to %1.")
+                                   .arg(QDir::toNativeSeparators(file)));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
     runner.setQuitAfterReport(o.quitAfterReport);
     if (o.openReport != HostOptions::OpenReport::None) {
         const bool modal = o.openReport == HostOptions::OpenReport::Modal;
