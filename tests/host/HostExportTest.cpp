@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -82,9 +83,8 @@ protected:
         return value;
     }
 
-    // erp-host with --export, without a display, in the users' locale; the
-    // file name is one of `out`'s.
-    ExportRun exportTo(const QString& file, const QStringList& more, const QString& user = "DEMO") {
+    // erp-host without a display, on the demo database, in the users' locale.
+    ExportRun host(const QStringList& arguments, const QString& user = "DEMO") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QString::fromLatin1(variable));
@@ -96,9 +96,8 @@ protected:
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ERP_HOST_PATH),
-                QStringList{"--database", database(), "--plugin", PLUGIN_PATH, "--user", user,
-                            "--export", out.filePath(file)} +
-                    more);
+                QStringList{"--database", database(), "--plugin", PLUGIN_PATH, "--user", user} +
+                    arguments);
         ExportRun r;
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -110,6 +109,11 @@ protected:
         for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split(u'\n'))
             if (line.startsWith(u"erp-host: ")) r.err += line + u'\n';
         return r;
+    }
+
+    // An unattended run writing `file` in `out`.
+    ExportRun exportTo(const QString& file, const QStringList& more, const QString& user = "DEMO") {
+        return host(QStringList{"--export", out.filePath(file)} + more, user);
     }
 
     // What the folder of the files holds, hidden and temporary files included.
@@ -208,6 +212,14 @@ TEST_F(HostExportTest, AnExistingFileIsReplacedOnlyWhenAsked) {
         EXPECT_NE(contentsOf(out.filePath(name)), "kept");
     }
     EXPECT_EQ(files(), (QStringList{"old.pdf", "old.raf"}));
+}
+
+// The README's picture of the window: the real window, taken offscreen.
+TEST_F(HostExportTest, APictureOfTheReportWindowIsTakenWithoutADisplay) {
+    const QString file = out.filePath(QStringLiteral("window.png"));
+    const ExportRun r = host({"-platform", "offscreen", "--grab-report", file});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QImage(file).size(), QSize(482, 211));
 }
 
 }  // namespace

@@ -126,6 +126,8 @@ TEST(HostOptionsTest, BadUnattendedRunsAreErrorsNamingTheOption) {
         {{"--from", "01/01/2024"}, "--from goes with --export"},
         {{"--replace"}, "--replace goes with --export"},
         {{"--without-items"}, "--without-items goes with --export"},
+        {{"--grab-report", "w.png", "--export", "a.pdf"}, "--grab-report"},
+        {{"--grab-report", "w.png", "--open-report", "modal"}, "--grab-report"},
     };
     for (const Case& c : cases) {
         const ParsedOptions r = parse(c.arguments);
@@ -150,7 +152,7 @@ TEST(HostOptionsTest, HelpListsTheOptions) {
          {"--database", "--user", "--language", "--company", "--plugin", "--open-report",
           "--quit-after-report", "--quit-after", "--errors-to-stderr", "--export", "--replace",
           "--from", "--to", "--supplier", "--category", "--invoice", "--all-companies",
-          "--without-items"})
+          "--without-items", "--grab-report"})
         EXPECT_TRUE(r.text.contains(QLatin1String(option))) << option;
     EXPECT_EQ(parse({"--version"}).outcome, ParsedOptions::Outcome::Version);
     EXPECT_EQ(parse({"--bogus", "-h"}).outcome, ParsedOptions::Outcome::Help);
