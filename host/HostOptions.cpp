@@ -37,6 +37,39 @@ struct OptionNames {
     QCommandLineOption errorsToStderr{
         QStringLiteral("errors-to-stderr"),
         QStringLiteral("Writes the host's errors to stderr instead of showing them.")};
+    QCommandLineOption exportFile{
+        QStringLiteral("export"),
+        QStringLiteral("Runs the report without a person and writes it to FILE, a PDF (.pdf) or "
+                       "a report archive (.raf), then quits: exit status 0 when the file was "
+                       "written, 1 with the reason on stderr when not. Needs no display."),
+        QStringLiteral("FILE")};
+    QCommandLineOption replace{QStringLiteral("replace"),
+                               QStringLiteral("With --export: replaces a file that exists.")};
+    QCommandLineOption from{QStringLiteral("from"),
+                            QStringLiteral("With --export: the period's first day."),
+                            QStringLiteral("DD/MM/YYYY")};
+    QCommandLineOption to{QStringLiteral("to"),
+                          QStringLiteral("With --export: the period's last day."),
+                          QStringLiteral("DD/MM/YYYY")};
+    QCommandLineOption supplier{QStringLiteral("supplier"),
+                                QStringLiteral("With --export: the supplier's code (0: all)."),
+                                QStringLiteral("N")};
+    QCommandLineOption category{
+        QStringLiteral("category"),
+        QStringLiteral("With --export: the entry category's code (0: all)."), QStringLiteral("N")};
+    QCommandLineOption invoice{QStringLiteral("invoice"),
+                               QStringLiteral("With --export: the invoice number (0: all)."),
+                               QStringLiteral("N")};
+    QCommandLineOption allCompanies{
+        QStringLiteral("all-companies"),
+        QStringLiteral("With --export: every company instead of the session's (--company).")};
+    QCommandLineOption grabReport{
+        QStringLiteral("grab-report"),
+        QStringLiteral("Opens the report window, saves a picture of it to FILE (PNG) and quits."),
+        QStringLiteral("FILE")};
+    QCommandLineOption withoutItems{
+        QStringLiteral("without-items"),
+        QStringLiteral("With --export: lists invoices without items too.")};
 };
 
 // The options Qt's GUI application takes for itself (QGuiApplication and
@@ -81,6 +114,62 @@ ParsedOptions failure(const QString& message) {
     return r;
 }
 
+// A code of the window's fields: a whole number of 0 (all) or more.
+bool code(const QString& text, int& out) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0) return false;
+    out = value;
+    return true;
+}
+
+// An invoice number: a whole number of 0 (all) or more, exact as a double.
+bool invoiceNumber(const QString& text, double& out) {
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < 0 || value > (qlonglong(1) << 53)) return false;
+    out = double(value);
+    return true;
+}
+
+bool date(const QString& text, QDate& out) {
+    out = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    return out.isValid();
+}
+
+// The unattended run's options; an empty text when they are sound.
+QString readExport(const QCommandLineParser& parser, const OptionNames& o, ExportOptions& e) {
+    const bool exporting = parser.isSet(o.exportFile);
+    for (const QCommandLineOption* option : {&o.replace, &o.from, &o.to, &o.supplier, &o.category,
+                                             &o.invoice, &o.allCompanies, &o.withoutItems})
+        if (!exporting && parser.isSet(*option))
+            return QStringLiteral("--%1 goes with --export.").arg(option->names().constFirst());
+    if (!exporting) return {};
+    for (const QCommandLineOption* option : {&o.openReport, &o.quitAfterReport, &o.quitAfter})
+        if (parser.isSet(*option))
+            return QStringLiteral("--export runs without a window: it does not go with --%1.")
+                .arg(option->names().constFirst());
+    e.file = parser.value(o.exportFile);
+    const QString suffix = e.file.section(u'.', -1).toLower();
+    if (!e.file.contains(u'.') || (suffix != u"pdf" && suffix != u"raf"))
+        return QStringLiteral("--export needs a file name ending in .pdf or .raf.");
+    e.archive = suffix == u"raf";
+    e.replace = parser.isSet(o.replace);
+    if (parser.isSet(o.from) && !date(parser.value(o.from), e.from))
+        return QStringLiteral("--from needs a date written DD/MM/YYYY.");
+    if (parser.isSet(o.to) && !date(parser.value(o.to), e.to))
+        return QStringLiteral("--to needs a date written DD/MM/YYYY.");
+    if (parser.isSet(o.supplier) && !code(parser.value(o.supplier), e.supplier))
+        return QStringLiteral("--supplier needs a whole number (0 for all).");
+    if (parser.isSet(o.category) && !code(parser.value(o.category), e.category))
+        return QStringLiteral("--category needs a whole number (0 for all).");
+    if (parser.isSet(o.invoice) && !invoiceNumber(parser.value(o.invoice), e.invoice))
+        return QStringLiteral("--invoice needs a whole number (0 for all).");
+    e.allCompanies = parser.isSet(o.allCompanies);
+    e.withoutItems = parser.isSet(o.withoutItems);
+    return {};
+}
+
 }  // namespace
 
 ParsedOptions parseHostOptions(const QStringList& arguments) {
@@ -92,7 +181,9 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOptions({o.database, o.user, o.language, o.company, o.plugin, o.openReport,
-                       o.quitAfterReport, o.quitAfter, o.errorsToStderr});
+                       o.quitAfterReport, o.quitAfter, o.errorsToStderr, o.exportFile, o.replace,
+                       o.from, o.to, o.supplier, o.category, o.invoice, o.allCompanies,
+                       o.withoutItems, o.grabReport});
     // Qt's own options are single-dash words ("-style fusion").
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOptions(guiApplicationOptions());
@@ -140,6 +231,13 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
         h.quitAfterMs = int(std::lround(seconds * 1000));
     }
     h.errorsToStderr = parser.isSet(o.errorsToStderr);
+    if (const QString wrong = readExport(parser, o, h.exportRun); !wrong.isEmpty())
+        return failure(wrong);
+    h.grabFile = parser.value(o.grabReport);
+    if (parser.isSet(o.grabReport) && (h.grabFile.isEmpty() || !h.exportRun.file.isEmpty() ||
+                                       h.openReport != HostOptions::OpenReport::None))
+        return failure(QStringLiteral(
+            "--grab-report needs a file name and goes with neither --export nor --open-report."));
     return r;
 }
 

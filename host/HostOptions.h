@@ -1,9 +1,25 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 namespace host {
+
+// An unattended run: the report written to a file through its window, with
+// the filters a person would have typed there. A code of 0 stands for all.
+struct ExportOptions {
+    QString file;          // empty: no unattended run
+    bool archive = false;  // a report archive (.raf) rather than a PDF
+    bool replace = false;  // an existing file may be replaced
+    QDate from;            // null: the field stays empty
+    QDate to;
+    int supplier = 0;
+    int category = 0;
+    double invoice = 0;
+    bool allCompanies = false;  // else the session's company
+    bool withoutItems = false;
+};
 
 // What the host's command line asks for.
 struct HostOptions {
@@ -18,6 +34,8 @@ struct HostOptions {
     bool quitAfterReport = false;
     int quitAfterMs = -1;  // -1: no time limit
     bool errorsToStderr = false;
+    ExportOptions exportRun;
+    QString grabFile;  // a picture of the report window goes there, then the host quits
 };
 
 // The outcome of reading the command line: options to run with, a text to

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "plugin/ReportFileRequest.h"
+
 // The report plug-in's exports as the host calls them: C linkage, 32-bit
 // arguments in the host's order. On i386 they take their arguments in
 // registers (EAX, EDX, ECX), the host's calling convention; elsewhere the
@@ -21,6 +23,11 @@ ERP_PLUGIN_CALL void ex_relatorio_conferencia_nota_entrada(std::uint32_t unused,
                                                            std::uint32_t modalFlag);
 // Frees what the plug-in made before the host unloads it.
 ERP_PLUGIN_CALL void LibExit();
+// For a host with no one at the screen: the plug-in's message boxes go to
+// `sink` instead, and the report is written to a file through its window.
+ERP_PLUGIN_CALL void LibMessages(void* context, LibMessageSink sink);
+ERP_PLUGIN_CALL std::int32_t ex_grava_relatorio_conferencia_nota_entrada(
+    const ReportFileRequest* request);
 }
 
 namespace host {
@@ -30,10 +37,14 @@ namespace host {
 using DBSyncFunction = decltype(&DBSync);
 using OpenReportFunction = decltype(&ex_relatorio_conferencia_nota_entrada);
 using LibExitFunction = decltype(&LibExit);
+using MessagesFunction = decltype(&LibMessages);
+using WriteReportFunction = decltype(&ex_grava_relatorio_conferencia_nota_entrada);
 
 inline constexpr char dbSyncSymbol[] = "DBSync";
 inline constexpr char openReportSymbol[] = "ex_relatorio_conferencia_nota_entrada";
 inline constexpr char libExitSymbol[] = "LibExit";
+inline constexpr char messagesSymbol[] = "LibMessages";
+inline constexpr char writeReportSymbol[] = "ex_grava_relatorio_conferencia_nota_entrada";
 
 // The plug-in's file name in the host executable's folder.
 inline constexpr char pluginFileName[] = "libconferencia_nota_entrada.so";

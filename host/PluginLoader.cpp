@@ -59,6 +59,8 @@ bool PluginLoader::load(const QString& path, QString* error) {
     dbSync_ = dbSync;
     openReport_ = openReport;
     libExit_ = libExit;
+    messages_ = resolve<MessagesFunction>(library, messagesSymbol);
+    writeReport_ = resolve<WriteReportFunction>(library, writeReportSymbol);
     return true;
 }
 
@@ -72,11 +74,25 @@ bool PluginLoader::openReport(bool modal) {
     return guarded(openReportSymbol, [&] { openReport_(0, modal ? 1 : 0); });
 }
 
+bool PluginLoader::setMessageSink(void* context, LibMessageSink sink) {
+    if (!messages_) return false;
+    return guarded(messagesSymbol, [&] { messages_(context, sink); });
+}
+
+std::optional<std::int32_t> PluginLoader::writeReport(const ReportFileRequest& request) {
+    if (!writeReport_) return std::nullopt;
+    std::int32_t result = ReportFileNotWritten;
+    if (!guarded(writeReportSymbol, [&] { result = writeReport_(&request); })) return std::nullopt;
+    return result;
+}
+
 void PluginLoader::exitPlugin() {
     if (!library_ || exited_) return;
     exited_ = true;
     dbSync_ = nullptr;
     openReport_ = nullptr;
+    messages_ = nullptr;
+    writeReport_ = nullptr;
     guarded(libExitSymbol, [this] { libExit_(); });
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "PluginExports.h"
 
@@ -34,6 +35,11 @@ public:
     // The calls into the plug-in; false when the call raised an error (reported).
     bool dbSync(std::uint32_t databaseHandle);
     bool openReport(bool modal);
+    // The exports of a run without a person, which a plug-in may lack.
+    bool canRunUnattended() const { return messages_ && writeReport_; }
+    bool setMessageSink(void* context, LibMessageSink sink);
+    // The plug-in's ReportFileResult; nothing when the call raised an error (reported).
+    std::optional<std::int32_t> writeReport(const ReportFileRequest& request);
     // Calls LibExit, once: the exports are not called again afterwards.
     void exitPlugin();
     // Calls LibExit unless done already, then closes the library. Does
@@ -50,6 +56,8 @@ private:
     DBSyncFunction dbSync_ = nullptr;
     OpenReportFunction openReport_ = nullptr;
     LibExitFunction libExit_ = nullptr;
+    MessagesFunction messages_ = nullptr;
+    WriteReportFunction writeReport_ = nullptr;
     bool exited_ = false;
     ErrorHandler errorHandler_;
 };

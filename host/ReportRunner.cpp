@@ -1,6 +1,7 @@
 #include "ReportRunner.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QWidget>
 
 #include "PluginLoader.h"
@@ -25,11 +26,22 @@ ReportRunner::ReportRunner(PluginLoader& plugin, QWidget* hostWindow, QObject* p
     connect(&watch_, &QTimer::timeout, this, &ReportRunner::checkPluginWindows);
 }
 
-bool ReportRunner::pluginWindowsOpen() const {
+QWidget* ReportRunner::pluginWindow() const {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget* w : windows)
-        if (w->isVisible() && !belongsTo(w, hostWindow_)) return true;
-    return false;
+    for (QWidget* w : windows)
+        if (w->isVisible() && !belongsTo(w, hostWindow_)) return w;
+    return nullptr;
+}
+
+bool ReportRunner::pluginWindowsOpen() const {
+    return pluginWindow() != nullptr;
+}
+
+bool ReportRunner::grabReport(const QString& file) {
+    if (!plugin_.openReport(false)) return false;
+    QCoreApplication::processEvents();
+    QWidget* window = pluginWindow();
+    return window && window->grab().save(file, "PNG");
 }
 
 void ReportRunner::openReport(bool modal) {

@@ -24,12 +24,17 @@ public:
 
     // The plug-in's windows: visible top-level windows that are not the host's.
     bool pluginWindowsOpen() const;
+    // Opens the report modelessly and saves a picture of its window to
+    // `file`; false when there was no window to take or the file could not
+    // be written.
+    bool grabReport(const QString& file);
 
 public slots:
     void openReport(bool modal);
 
 private:
     void checkPluginWindows();
+    QWidget* pluginWindow() const;
 
     PluginLoader& plugin_;
     QPointer<QWidget> hostWindow_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "DemoDatabaseFile.h"
+#include "ExportRun.h"
 #include "HostMessages.h"
 #include "HostOptions.h"
 #include "HostSession.h"
@@ -117,8 +118,30 @@ QString sessionError(const QString& file, const db::Error& e, bool withoutRole) 
     return text;
 }
 
+// The report written to a file with no one at the screen, then the plug-in
+// released as on quitting.
+int runExport(host::PluginLoader& plugin, host::HostSession& session, const HostOptions& o) {
+    int code = cannotStart;
+    if (host::routeMessagesToStderr(plugin) && plugin.dbSync(session.handle()))
+        code = host::exportReport(plugin, o.exportRun, o.company);
+    plugin.exitPlugin();
+    session.close();
+    plugin.unload();
+    return code;
+}
+
+// Whether Qt's -platform option is on the command line.
+bool platformGiven(const QStringList& arguments) {
+    for (const QString& argument : arguments)
+        for (const QLatin1String option : {QLatin1String("-platform"), QLatin1String("--platform")})
+            if (argument == option || argument.startsWith(option + u'=')) return true;
+    return false;
+}
+
 int run(QApplication& app, const HostOptions& o, const Passwords& given) {
-    host::HostMessages messages(o.errorsToStderr);
+    const bool exporting = !o.exportRun.file.isEmpty();
+    // No one may be there to press OK.
+    host::HostMessages messages(o.errorsToStderr || exporting);
 
     QString file = o.database;
     Passwords passwords = given;
@@ -164,6 +187,7 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
         messages.error(error);
         return cannotStart;
     }
+    if (exporting) return runExport(plugin, session, o);
     plugin.dbSync(session.handle());
 
     host::MainWindow window(QStringLiteral("%1\nUser %2 · company %3 · language %4")
@@ -177,6 +201,14 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
     QObject::connect(&window, &host::MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
     window.show();
 
+    if (!o.grabFile.isEmpty())
+        QTimer::singleShot(0, &runner, [&runner, &messages, file = o.grabFile] {
+            const bool saved = runner.grabReport(file);
+            if (!saved)
+                messages.error(QStringLiteral("Cannot save a picture of the report window to %1.")
+                                   .arg(QDir::toNativeSeparators(file)));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
     runner.setQuitAfterReport(o.quitAfterReport);
     if (o.openReport != HostOptions::OpenReport::None) {
         const bool modal = o.openReport == HostOptions::OpenReport::Modal;
@@ -219,6 +251,10 @@ int main(int argc, char** argv) {
         case host::ParsedOptions::Outcome::Run:
             break;
     }
+    // A run without a person needs no display.
+    if (!parsed.options.exportRun.file.isEmpty() &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !platformGiven(arguments))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const Passwords passwords = takePasswords();
     host::takeHostOnlyArguments(argc, argv);
     QApplication app(argc, argv);

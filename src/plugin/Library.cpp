@@ -10,6 +10,7 @@
 #include "C_PesquisaGlobal.h"
 #include "DatabaseHelpers.h"
 #include "InstallationSettings.h"
+#include "ReportFileRun.h"
 #include "TF_Relatorio_Conferencia_Nota_Entrada.h"
 #include "U_Datamodule_Library.h"
 #include "db/DayNumber.h"
@@ -85,6 +86,30 @@ void requireStarted() {
                 .toStdString());
 }
 
+// Reads both clocks; false when they are too far apart.
+bool serverClockAgrees() {
+    const double server = db::toDayNumber(GetDataServidor());
+    const double local = db::toDayNumber(QDateTime::currentDateTime());
+    return clocksAgree(server, local);
+}
+
+void warnOfClocks() {
+    app->showWarning(
+        QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+}
+
+LibMessageKind messageKind(ui::MessageKind kind) {
+    switch (kind) {
+        case ui::MessageKind::Warning:
+            return LibMessageWarning;
+        case ui::MessageKind::Information:
+            return LibMessageInfo;
+        case ui::MessageKind::Error:
+            break;
+    }
+    return LibMessageError;
+}
+
 }  // namespace
 
 ui::Application& application() {
@@ -124,18 +149,37 @@ void openReport(bool modal) {
     // Freed here unless it is shown modelessly; never left behind by an error.
     std::unique_ptr<TF_Relatorio_Conferencia_Nota_Entrada, ui::Release> window(
         app->create<TF_Relatorio_Conferencia_Nota_Entrada>());
-    const double server = db::toDayNumber(GetDataServidor());
-    const double local = db::toDayNumber(QDateTime::currentDateTime());
+    const bool clocksOk = serverClockAgrees();
     if (!modal) {
         window.release()->show();
         return;
     }
-    if (!clocksAgree(server, local)) {
-        app->showWarning(
-            QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
-        return;
-    }
+    if (!clocksOk) return warnOfClocks();
     window->exec();
+}
+
+void setMessageSink(void* context, LibMessageSink sink) {
+    if (app && sink)
+        app->setMessageObserver(
+            [context, sink](ui::MessageKind kind, const QString& caption, const QString& text) {
+                sink(context, messageKind(kind), caption.toUtf8().constData(),
+                     text.toUtf8().constData());
+            });
+    else if (app)
+        app->clearMessageObserver();
+    requireStarted();
+}
+
+std::int32_t writeReportFile(const ReportFileRequest& request) {
+    requireStarted();
+    checkRequest(request);
+    const std::unique_ptr<TF_Relatorio_Conferencia_Nota_Entrada, ui::Release> window(
+        app->create<TF_Relatorio_Conferencia_Nota_Entrada>());
+    if (!serverClockAgrees()) {
+        warnOfClocks();
+        return ReportFileNotWritten;
+    }
+    return runReportFile(*window, request);
 }
 
 void exit() {

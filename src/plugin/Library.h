@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ReportFileRequest.h"
+
 class TDataModule_Library;
 
 namespace ui {
@@ -26,6 +28,13 @@ void startUp() noexcept;
 void syncDatabase(std::uint32_t handle);
 void openReport(bool modal);
 void exit();
+// From now on every message box of the library goes to `sink` instead (a
+// null sink brings the boxes back); what start-up held goes there at once.
+void setMessageSink(void* context, LibMessageSink sink);
+// Writes the report to a file through a new report window, with the clock
+// check of a modal opening; returns a ReportFileResult. Throws to the host
+// like openReport, and for a request that is not well formed.
+std::int32_t writeReportFile(const ReportFileRequest& request);
 // At unload: the application object and whatever it still owns.
 void unload();
 

@@ -9,6 +9,7 @@
 
 #include "ArchiveFileDevice.h"
 #include "Device.h"
+#include "FileError.h"
 #include "PdfFileDevice.h"
 #include "PrintDialog.h"
 #include "PrintOptions.h"
@@ -94,9 +95,17 @@ bool printToPrinter(Publisher& report, const PrintOptions& options) {
     return printOn(report, PrinterDevice, device);
 }
 
+// A file that is there already is replaced only when the caller said so.
+void refuseExistingFile(const PrintOptions& options) {
+    if (options.target == PrintOptions::Target::Printer || options.replaceExisting) return;
+    if (QFileInfo::exists(options.fileName) || QFileInfo(options.fileName).isSymLink())
+        throw FileError(options.fileName, QStringLiteral("já existe e não foi substituído"));
+}
+
 }  // namespace
 
 bool printReport(Publisher& report, const PrintOptions& options) {
+    refuseExistingFile(options);
     switch (options.target) {
         case PrintOptions::Target::Printer:
             return printToPrinter(report, options);
@@ -116,6 +125,7 @@ bool printReport(Publisher& report, const PrintOptions& options) {
 }
 
 bool runPrintJob(Publisher& report, QWidget* parent, int currentPage) {
+    if (report.presetPrintOptions) return printReport(report, *report.presetPrintOptions);
     PrintDialog dialog(report, currentPage, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     return printReport(report, dialog.options());

@@ -18,6 +18,9 @@ struct PrintOptions {
     PageRange range;
     // Target::Pdf and Target::Archive, with "($MyDocuments)" expanded.
     QString fileName;
+    // Whether a file of that name may be replaced: the dialog has asked the
+    // user by then; a caller without one says so here.
+    bool replaceExisting = true;
 };
 
 }  // namespace reporting

@@ -2,7 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
+
+#include "PrintOptions.h"
 
 class QWidget;
 
@@ -49,6 +52,9 @@ public:
     QString archiveFileName = QStringLiteral("($MyDocuments)/ReportArchive.raf");
     bool allowPrintToFile = true;
     bool allowPrintToArchive = true;
+    // Printing with no one to answer the print dialog: while set, printing
+    // takes these choices as if the dialog had returned them.
+    std::optional<PrintOptions> presetPrintOptions;
 
 signals:
     // A line describing what the report is doing, for a status bar.

@@ -123,6 +123,7 @@ void Report::pageDone(int index) {
         if (std::find(devices().begin(), devices().end(), device) != devices().end())
             device->pageReady(*document_, index);
     emit statusChanged(QStringLiteral("Gerando página %1").arg(index + 1));
+    emit pagesLaidOut(index + 1);
 }
 
 void Report::endRun(bool complete) noexcept {

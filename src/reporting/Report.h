@@ -77,6 +77,8 @@ public:
 signals:
     void beforePrint();
     void afterPrint();
+    // A page of the run is laid out and with the devices; `count` pages so far.
+    void pagesLaidOut(int count);
 
 private:
     bool advance();

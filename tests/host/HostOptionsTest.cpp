@@ -78,6 +78,65 @@ TEST(HostOptionsTest, BadArgumentsAreErrorsNamingTheOption) {
     }
 }
 
+TEST(HostOptionsTest, AnUnattendedRunTakesTheWindowsFilters) {
+    const ParsedOptions r =
+        parse({"--export", "out/Relatorio.RAF", "--replace", "--from", "01/02/2024", "--to",
+               "29/02/2024", "--supplier", "12", "--category", "0", "--invoice", "123456",
+               "--all-companies", "--without-items"});
+    ASSERT_EQ(r.outcome, ParsedOptions::Outcome::Run) << r.text.toStdString();
+    const host::ExportOptions& e = r.options.exportRun;
+    EXPECT_EQ(e.file, QStringLiteral("out/Relatorio.RAF"));
+    EXPECT_TRUE(e.archive);
+    EXPECT_TRUE(e.replace);
+    EXPECT_EQ(e.from, QDate(2024, 2, 1));
+    EXPECT_EQ(e.to, QDate(2024, 2, 29));
+    EXPECT_EQ(e.supplier, 12);
+    EXPECT_EQ(e.category, 0);
+    EXPECT_EQ(e.invoice, 123456.0);
+    EXPECT_TRUE(e.allCompanies);
+    EXPECT_TRUE(e.withoutItems);
+
+    // What is not given stays as a new window has it.
+    const host::ExportOptions bare = parse({"--export", "a.pdf"}).options.exportRun;
+    EXPECT_FALSE(bare.archive);
+    EXPECT_FALSE(bare.replace);
+    EXPECT_TRUE(bare.from.isNull());
+    EXPECT_TRUE(bare.to.isNull());
+    EXPECT_EQ(bare.supplier, 0);
+    EXPECT_FALSE(bare.allCompanies);
+    EXPECT_TRUE(parse({}).options.exportRun.file.isEmpty());
+}
+
+TEST(HostOptionsTest, BadUnattendedRunsAreErrorsNamingTheOption) {
+    struct Case {
+        QStringList arguments;
+        const char* mentions;
+    } cases[] = {
+        {{"--export", "report"}, ".pdf or .raf"},
+        {{"--export", "report.txt"}, ".pdf or .raf"},
+        {{"--export", "a.pdf", "--from", "31/02/2024"}, "--from"},
+        {{"--export", "a.pdf", "--to", "2024-02-01"}, "--to"},
+        {{"--export", "a.pdf", "--to", "1/2/2024"}, "--to"},
+        {{"--export", "a.pdf", "--supplier", "-1"}, "--supplier"},
+        {{"--export", "a.pdf", "--category", "x"}, "--category"},
+        {{"--export", "a.pdf", "--invoice", "1.5"}, "--invoice"},
+        {{"--export", "a.pdf", "--supplier", "3000000000"}, "--supplier"},
+        {{"--export", "a.pdf", "--open-report", "modal"}, "--open-report"},
+        {{"--export", "a.pdf", "--quit-after", "1"}, "--quit-after"},
+        {{"--from", "01/01/2024"}, "--from goes with --export"},
+        {{"--replace"}, "--replace goes with --export"},
+        {{"--without-items"}, "--without-items goes with --export"},
+        {{"--grab-report", "w.png", "--export", "a.pdf"}, "--grab-report"},
+        {{"--grab-report", "w.png", "--open-report", "modal"}, "--grab-report"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions r = parse(c.arguments);
+        EXPECT_EQ(r.outcome, ParsedOptions::Outcome::Error) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(r.text.contains(QLatin1String(c.mentions)))
+            << c.arguments.join(u' ').toStdString() << ": " << r.text.toStdString();
+    }
+}
+
 TEST(HostOptionsTest, QtsOwnOptionsAreLeftToTheGuiApplication) {
     const ParsedOptions r = parse({"-style", "fusion", "--company", "2", "-platform", "offscreen",
                                    "-reverse", "--stylesheet=x.qss"});
@@ -91,7 +150,9 @@ TEST(HostOptionsTest, HelpListsTheOptions) {
     ASSERT_EQ(r.outcome, ParsedOptions::Outcome::Help);
     for (const char* option :
          {"--database", "--user", "--language", "--company", "--plugin", "--open-report",
-          "--quit-after-report", "--quit-after", "--errors-to-stderr"})
+          "--quit-after-report", "--quit-after", "--errors-to-stderr", "--export", "--replace",
+          "--from", "--to", "--supplier", "--category", "--invoice", "--all-companies",
+          "--without-items", "--grab-report"})
         EXPECT_TRUE(r.text.contains(QLatin1String(option))) << option;
     EXPECT_EQ(parse({"--version"}).outcome, ParsedOptions::Outcome::Version);
     EXPECT_EQ(parse({"--bogus", "-h"}).outcome, ParsedOptions::Outcome::Help);

@@ -289,6 +289,20 @@ ReportFilters TF_Relatorio_Conferencia_Nota_Entrada::filters() const {
     return f;
 }
 
+bool TF_Relatorio_Conferencia_Nota_Entrada::setFilters(const ReportFilters& chosen) {
+    DateEdit1->setDate(chosen.start);
+    DateEdit2->setDate(chosen.end);
+    Edit1->SetValue(chosen.supplier);
+    Edit1Exit(Edit1);
+    Edit3->SetValue(chosen.category);
+    Edit3Exit(Edit3);
+    Edit2->SetValue(chosen.invoice);
+    Edit2Exit(Edit2);
+    CheckBox1->setChecked(chosen.withoutItems);
+    DBLookupComboBox1->setKeyValue(chosen.company);
+    return !DBLookupComboBox1->keyValue().isNull();
+}
+
 void TF_Relatorio_Conferencia_Nota_Entrada::FormShow(QObject* sender) {
     TF_Print_Form::FormShow(sender);
     Q_Empresa->close();

@@ -64,6 +64,10 @@ public:
 
     // The filters as the fields hold them now.
     ReportFilters filters() const;
+    // Leaves `chosen` in the fields as a person would, the names beside the
+    // codes following them; the window must have been shown (its company
+    // list is open). False when the company list does not offer the company.
+    bool setFilters(const ReportFilters& chosen);
 
     // Lists the companies afresh and returns the combo to the current company.
     void FormShow(QObject* sender) override;

@@ -1,0 +1,106 @@
+#include "ReportFileRun.h"
+
+#include <QScopeGuard>
+#include <QToolButton>
+#include <cmath>
+#include <stdexcept>
+
+#include "EntryInvoiceReport.h"
+#include "ReportFilters.h"
+#include "TF_Relatorio_Conferencia_Nota_Entrada.h"
+#include "db/DayNumber.h"
+#include "reporting/PrintOptions.h"
+#include "ui/Application.h"
+
+namespace library {
+namespace {
+
+QDate dateOf(double day) {
+    return std::isfinite(day) ? db::fromDayNumber(day).date() : QDate();
+}
+
+ReportFilters filtersOf(const ReportFileRequest& request) {
+    ReportFilters f;
+    f.start = dateOf(request.fromDay);
+    f.end = dateOf(request.toDay);
+    f.supplier = request.supplier;
+    f.category = request.category;
+    f.invoice = request.invoice;
+    f.company = request.company;
+    f.withoutItems = (request.flags & ReportFileWithoutItems) != 0;
+    return f;
+}
+
+reporting::PrintOptions printOptionsOf(const ReportFileRequest& request) {
+    reporting::PrintOptions options;
+    options.target = request.fileKind == ReportFileArchive
+                         ? reporting::PrintOptions::Target::Archive
+                         : reporting::PrintOptions::Target::Pdf;
+    options.fileName = QString::fromUtf8(request.fileName);
+    options.replaceExisting = (request.flags & ReportFileReplace) != 0;
+    return options;
+}
+
+void tell(const QString& text) {
+    if (ui::Application* app = ui::Application::instance()) app->showError(text);
+}
+
+// The fields take the filters; what their exit handlers raise is reported.
+bool fillFields(TF_Relatorio_Conferencia_Nota_Entrada& window, const ReportFileRequest& request) {
+    bool offered = false;
+    try {
+        offered = window.setFilters(filtersOf(request));
+    } catch (...) {
+        if (ui::Application* app = ui::Application::instance())
+            app->handleException(&window, std::current_exception());
+        return false;
+    }
+    if (!offered)
+        tell(QStringLiteral("Empresa %1 não está entre as empresas do usuário.")
+                 .arg(request.company));
+    return offered;
+}
+
+}  // namespace
+
+void checkRequest(const ReportFileRequest& request) {
+    if (request.size < sizeof(ReportFileRequest))
+        throw std::invalid_argument("pedido de gravação do relatório incompleto");
+    if (!request.fileName || !*request.fileName)
+        throw std::invalid_argument("pedido de gravação do relatório sem nome de arquivo");
+    if (request.fileKind != ReportFilePdf && request.fileKind != ReportFileArchive)
+        throw std::invalid_argument("pedido de gravação do relatório com tipo de arquivo inválido");
+}
+
+std::int32_t runReportFile(TF_Relatorio_Conferencia_Nota_Entrada& window,
+                           const ReportFileRequest& request) {
+    // Shown so that it opens as for a person (its company list, the print
+    // right), but never put on the screen.
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    const auto hide = qScopeGuard([&window] { window.hide(); });
+    if (!window.B_Imprime->isEnabled()) {
+        tell(QStringLiteral("O usuário não tem permissão para imprimir este relatório."));
+        return ReportFileNotWritten;
+    }
+    if (!fillFields(window, request)) return ReportFileNotWritten;
+
+    reporting::Report& report = window.Relatorio->ppRelatorio;
+    report.presetPrintOptions = printOptionsOf(request);
+    bool written = false;
+    bool stopped = false;
+    QObject watch;
+    QObject::connect(&report, &reporting::Report::afterPrint, &watch,
+                     [&written] { written = true; });
+    QObject::connect(&report, &reporting::Report::pagesLaidOut, &watch, [&](int pages) {
+        if (!request.progress || request.progress(request.context, pages) == 0) return;
+        stopped = true;
+        report.cancel();
+    });
+    const auto forget = qScopeGuard([&report] { report.presetPrintOptions.reset(); });
+    window.B_Imprime->click();
+    if (written) return ReportFileWritten;
+    return stopped ? ReportFileStopped : ReportFileNotWritten;
+}
+
+}  // namespace library

@@ -1,0 +1,225 @@
+// Unattended runs of the built erp-host with the real plug-in: the report
+// written to a PDF or an archive through its window, and every way such a
+// run ends without a file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "DemoData.h"
+#include "DemoDatabase.h"
+#include "QtPrinters.h"
+#include "reporting/ArchiveReader.h"
+#include "reporting/Document.h"
+#include "reporting/PageDump.h"
+
+namespace {
+
+const QString password = QStringLiteral("s3nha-host");
+const QString rolePassword = QStringLiteral("papel");
+
+struct ExportRun {
+    int exitCode = -1;
+    QString out;
+    QString err;  // the lines the host wrote, not Qt's own
+};
+
+QByteArray contentsOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The page count as poppler reads the file (the install script brings pdfinfo).
+int pdfPages(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(u"Pages:")) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+class HostExportTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir = new QTemporaryDir;
+        hostdb::DemoOptions options;
+        options.invoices = 10;
+        hostdb::createDemoDatabase(database(), options, password, rolePassword);
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    static QString database() { return dir->filePath(QStringLiteral("demo.db")); }
+
+    // The whole year of the demo's invoices.
+    static QStringList period() {
+        const QDate last = hostdb::demoReferenceDate();
+        return {"--from", last.addYears(-1).toString(u"dd/MM/yyyy"), "--to",
+                last.toString(u"dd/MM/yyyy")};
+    }
+
+    // A value of the first demo invoice, read past the host's rights.
+    static QString firstInvoice(const QString& column) {
+        const QString sql = QStringLiteral(
+                                "SELECT %1 FROM \"KORVA_MAT.NOTA_ENTRADA\" n JOIN "
+                                "\"KORVA_MAT.FORNECEDOR\" f USING (CODIGO_FORNECEDOR) "
+                                "WHERE SEQUENCIAL_NOTA_ENTRADA = 1")
+                                .arg(column);
+        sqlite3* db = nullptr;
+        sqlite3_stmt* s = nullptr;
+        QString value;
+        sqlite3_open_v2(database().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        return value;
+    }
+
+    // erp-host without a display, on the demo database, in the users' locale.
+    ExportRun host(const QStringList& arguments, const QString& user = "DEMO") {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(variable));
+        env.insert(QStringLiteral("ERP_HOST_PASSWORD"), password);
+        env.insert(QStringLiteral("ERP_HOST_ROLE_PASSWORD"), rolePassword);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        env.insert(QStringLiteral("CONFERENCIA_NOTA_ENTRADA_SETTINGS"),
+                   data.filePath(QStringLiteral("none.ini")));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH),
+                QStringList{"--database", database(), "--plugin", PLUGIN_PATH, "--user", user} +
+                    arguments);
+        ExportRun r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "erp-host did not finish";
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split(u'\n'))
+            if (line.startsWith(u"erp-host: ")) r.err += line + u'\n';
+        return r;
+    }
+
+    // An unattended run writing `file` in `out`.
+    ExportRun exportTo(const QString& file, const QStringList& more, const QString& user = "DEMO") {
+        return host(QStringList{"--export", out.filePath(file)} + more, user);
+    }
+
+    // What the folder of the files holds, hidden and temporary files included.
+    QStringList files() const {
+        return QDir(out.path())
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static inline QTemporaryDir* dir = nullptr;
+    QTemporaryDir data;
+    QTemporaryDir out;
+};
+
+TEST_F(HostExportTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages) {
+    const QStringList filters = period() << "--all-companies";
+    const ExportRun pdf = exportTo("report.pdf", filters);
+    ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
+    const ExportRun archive = exportTo("report.raf", filters);
+    ASSERT_EQ(archive.exitCode, 0) << archive.err.toStdString();
+    EXPECT_EQ(files(), (QStringList{"report.pdf", "report.raf"}));
+
+    EXPECT_TRUE(contentsOf(out.filePath("report.pdf")).startsWith("%PDF-"));
+    const int pages = pdfPages(out.filePath("report.pdf"));
+    const auto document = reporting::readArchive(out.filePath("report.raf"));
+    // Each invoice starts a page of its own.
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(document->pageCount(), pages);
+    EXPECT_TRUE(pdf.out.endsWith(QStringLiteral(" (%1 pages).\n").arg(pages)))
+        << pdf.out.toStdString();
+    EXPECT_EQ(archive.out,
+              QStringLiteral("Wrote %1 (%2 pages).\n").arg(out.filePath("report.raf")).arg(pages));
+}
+
+// The codes reach the window's fields: the header names the supplier the
+// code stands for, and the report holds that invoice alone.
+TEST_F(HostExportTest, TheFiltersReachTheWindow) {
+    const QString number = firstInvoice(QStringLiteral("CAST(n.NOTA_ENTRADA AS INTEGER)"));
+    const QString supplier = firstInvoice(QStringLiteral("CAST(n.CODIGO_FORNECEDOR AS INTEGER)"));
+    const QString name = firstInvoice(QStringLiteral("f.RAZAO_SOCIAL"));
+    const ExportRun r =
+        exportTo("one.raf", period() << "--all-companies"
+                                     << "--supplier" << supplier << "--invoice" << number);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QString pages = reporting::dumpDocument(*reporting::readArchive(out.filePath("one.raf")));
+    EXPECT_TRUE(pages.contains(name)) << name.toStdString();
+    EXPECT_TRUE(r.out.endsWith(u" (1 page).\n")) << r.out.toStdString();
+}
+
+// The window's checks, and what stands in the way of the file, reach the
+// terminal with a non-zero status; no file, not even a partial one, is left.
+TEST_F(HostExportTest, ARefusedRunSaysWhyAndLeavesNoFile) {
+    const QDate last = hostdb::demoReferenceDate();
+    const struct {
+        QStringList arguments;
+        QString user;
+        QString message;
+    } cases[] = {
+        {{"--to", last.toString(u"dd/MM/yyyy")}, "DEMO", "Período inicial e/ou final inválido"},
+        {{"--from", last.toString(u"dd/MM/yyyy"), "--to", last.addDays(-1).toString(u"dd/MM/yyyy")},
+         "DEMO",
+         "Período inicial não pode ser maior que o final"},
+        {period() << "--supplier"
+                  << "999999",
+         "DEMO", "Fornecedor inexistente !"},
+        {period() << "--category"
+                  << "999999",
+         "DEMO", "Categoria inexistente !"},
+        {period(), "ANA", "O usuário não tem permissão para imprimir este relatório."},
+    };
+    for (const auto& c : cases) {
+        const ExportRun r = exportTo("refused.pdf", c.arguments, c.user);
+        const std::string what = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(r.exitCode, 1) << what;
+        EXPECT_EQ(r.err, "erp-host: " + c.message + "\nerp-host: " + out.filePath("refused.pdf") +
+                             " was not written.\n")
+            << what;
+        EXPECT_TRUE(r.out.isEmpty()) << what;
+        EXPECT_EQ(files(), QStringList()) << what;
+    }
+}
+
+TEST_F(HostExportTest, AnExistingFileIsReplacedOnlyWhenAsked) {
+    for (const QString& name : {QStringLiteral("old.pdf"), QStringLiteral("old.raf")}) {
+        QFile old(out.filePath(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("kept");
+        old.close();
+
+        ExportRun r = exportTo(name, period());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.contains(u"já existe e não foi substituído")) << r.err.toStdString();
+        EXPECT_EQ(contentsOf(out.filePath(name)), "kept");
+
+        r = exportTo(name, period() << "--replace");
+        EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_NE(contentsOf(out.filePath(name)), "kept");
+    }
+    EXPECT_EQ(files(), (QStringList{"old.pdf", "old.raf"}));
+}
+
+// The README's picture of the window: the real window, taken offscreen.
+TEST_F(HostExportTest, APictureOfTheReportWindowIsTakenWithoutADisplay) {
+    const QString file = out.filePath(QStringLiteral("window.png"));
+    const ExportRun r = host({"-platform", "offscreen", "--grab-report", file});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(QImage(file).size(), QSize(482, 211));
+}
+
+}  // namespace
