@@ -67,6 +67,7 @@ TDataModule_Library::TDataModule_Library(InstallationSettings settings, QString 
     Database1.setDriverName(QStringLiteral("ORACLE"));
     Database1.setParamsText(designTimeParameters(settings));
     Database1.setAfterConnect([this](db::Database& sender) { Database1AfterConnect(sender); });
+    ui::setGridLocalizer(&cxLocalizer);  // the library's grids show its texts
     // A failure of the creation handler is reported and start-up goes on.
     ui::Application* app = ui::Application::instance();
     if (app)
@@ -75,7 +76,9 @@ TDataModule_Library::TDataModule_Library(InstallationSettings settings, QString 
         DataModuleCreate(this);
 }
 
-TDataModule_Library::~TDataModule_Library() = default;
+TDataModule_Library::~TDataModule_Library() {
+    if (ui::gridLocalizer() == &cxLocalizer) ui::setGridLocalizer(nullptr);
+}
 
 void TDataModule_Library::DataModuleCreate(QObject*) {
     // The host program's folder, never the library's.

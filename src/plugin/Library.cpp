@@ -13,6 +13,7 @@
 #include "ReportFileRun.h"
 #include "TF_Relatorio_Conferencia_Nota_Entrada.h"
 #include "U_Datamodule_Library.h"
+#include "U_Erro.h"
 #include "db/DayNumber.h"
 #include "ui/Application.h"
 #include "ui/FormLifecycle.h"
@@ -66,6 +67,7 @@ void makeLibraryObjects() {
     app->setTitle(QStringLiteral("Conferência Notas Entrada"));  // the caption of its message boxes
     app->holdMessages();  // the host shows no window while it loads the library
     F_PesquisaGlobal = app->create<TF_PesquisaGlobal>();
+    F_Erro = app->create<TF_Erro>();
     DataModule_Library = new TDataModule_Library(loadSettings());
     app->adopt(DataModule_Library);
 }
@@ -79,7 +81,7 @@ void requireStarted() {
         app->ensureHandle();
         app->showHeldMessages();
     }
-    if (!app || !DataModule_Library || !F_PesquisaGlobal)
+    if (!app || !DataModule_Library || !F_PesquisaGlobal || !F_Erro)
         throw std::runtime_error(
             QStringLiteral("A biblioteca de relatórios não pôde ser iniciada: %1")
                 .arg(startUpError)
@@ -132,6 +134,8 @@ void startUp() noexcept {
 
 void syncDatabase(std::uint32_t handle) {
     requireStarted();
+    app->setExceptionHook(
+        [](QObject* sender, const std::exception& error) { F_Erro->Translate(sender, error); });
     db::Database& database = DataModule_Library->Database1;
     database.closeDataSets();
     database.close();
@@ -185,6 +189,9 @@ std::int32_t writeReportFile(const ReportFileRequest& request) {
 void exit() {
     released = true;
     freeReference(F_PesquisaGlobal);
+    // Errors after this get the standard box rather than a freed dialog.
+    if (app) app->clearExceptionHook();
+    freeReference(F_Erro);
     freeReference(DataModule_Library);
 }
 

@@ -11,6 +11,8 @@
 namespace ui {
 namespace {
 
+constexpr char enterMovesFocusProperty[] = "ui_enterMovesFocus";
+
 bool isEnter(const QKeyEvent* key) {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     const Qt::KeyboardModifiers others =
@@ -45,13 +47,18 @@ void focusNextControl(QWidget* form, QWidget* from) {
 
 bool navigateOnEnter(QWidget* form, QWidget* focused, const QKeyEvent& key, MemoEnter memo) {
     if (!isEnter(&key)) return false;
-    if (auto* grid = qobject_cast<QTableView*>(focused)) {
+    auto* grid = qobject_cast<QTableView*>(focused);
+    if (grid && !grid->property(enterMovesFocusProperty).toBool()) {
         selectNextColumn(grid);
         return false;  // the grid sees Enter too
     }
     if (memo == MemoEnter::NewLine && isMemo(focused)) return false;
     focusNextControl(form, focused);
     return true;
+}
+
+void setEnterMovesFocus(QWidget* grid) {
+    grid->setProperty(enterMovesFocusProperty, true);
 }
 
 void installEnterNavigation(QWidget* form, MemoEnter memo) {

@@ -17,5 +17,8 @@ void installEnterNavigation(QWidget* form, MemoEnter memo);
 // The same for a form that previews its keys itself: acts on `key` pressed in
 // `focused` and returns true when the key is used up.
 bool navigateOnEnter(QWidget* form, QWidget* focused, const QKeyEvent& key, MemoEnter memo);
+// Makes Enter in `grid` move the focus on like any other control instead of
+// stepping its columns (a grid whose toolkit leaves Enter to the form).
+void setEnterMovesFocus(QWidget* grid);
 
 }  // namespace ui

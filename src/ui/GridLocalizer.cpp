@@ -8,6 +8,8 @@
 namespace ui {
 namespace {
 
+const GridLocalizer* current = nullptr;
+
 [[noreturn]] void fail(const QString& message) {
     throw std::runtime_error(message.toUtf8().toStdString());
 }
@@ -74,6 +76,14 @@ QString GridLocalizer::text(const QString& key, const QString& fallback) const {
     if (!active_ || languageIndex_ < 0 || languageIndex_ >= sections_.size()) return fallback;
     const QString found = sections_[languageIndex_].texts.value(key);
     return found.isEmpty() ? fallback : found;
+}
+
+const GridLocalizer* gridLocalizer() {
+    return current;
+}
+
+void setGridLocalizer(const GridLocalizer* localizer) {
+    current = localizer;
 }
 
 }  // namespace ui

@@ -46,4 +46,9 @@ private:
     bool active_ = false;
 };
 
+// The localizer whose texts the library's grids show (the data module's),
+// or null; the grids ask for each text when they show it.
+const GridLocalizer* gridLocalizer();
+void setGridLocalizer(const GridLocalizer* localizer);
+
 }  // namespace ui

@@ -39,7 +39,13 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
 QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
     if (section < 0 || section >= columns_) return {};
-    return query_.field(section).name();
+    const QString& name = query_.field(section).name();
+    return titles_.value(name.toUpper(), name);
+}
+
+void QueryTableModel::setTitle(const QString& fieldName, const QString& title) {
+    titles_.insert(fieldName.toUpper(), title);
+    if (columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
 Qt::ItemFlags QueryTableModel::flags(const QModelIndex& index) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QString>
 
 namespace db {
 class Query;
@@ -9,8 +11,8 @@ class Query;
 namespace ui {
 
 // A read-only table over an open query: one column per field, titled with
-// the field's name, each cell its field's display text. The query stays the
-// caller's; after reopening it, call refresh().
+// the field's name (or the title given for it), each cell its field's display text. The query stays
+// the caller's; after reopening it, call refresh().
 class QueryTableModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -20,6 +22,9 @@ public:
     db::Query& query() const { return query_; }
     // Reads the query's shape and rows again (after it was reopened or closed).
     void refresh();
+    // Titles the column of field `fieldName` (matched without regard to case)
+    // with `title` instead of the field's name, across reopens.
+    void setTitle(const QString& fieldName, const QString& title);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +35,7 @@ public:
 
 private:
     db::Query& query_;
+    QHash<QString, QString> titles_;  // by upper-case field name
     int rows_ = 0;
     int columns_ = 0;
 };

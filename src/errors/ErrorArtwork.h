@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QPixmap>
+
+// The error dialog's pictures, drawn here: the background of the whole
+// dialog (479 x 208) and its icon (53 x 57).
+QPixmap errorDialogBackground();
+QPixmap errorDialogIcon();
