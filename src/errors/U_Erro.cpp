@@ -103,6 +103,15 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 
 void TF_Erro::Translate(QObject*, const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
+    // With no one at the screen (an unattended run) the translated message
+    // goes where the run's messages go, and no window waits for a click.
+    ui::Application* app = ui::Application::instance();
+    if (app && app->observesMessages()) {
+        sMensagemTecnica = message;
+        translateMessage(message);
+        app->showError(Memo1->toPlainText());
+        return;
+    }
     if (message.contains(accountingMarker, Qt::CaseSensitive)) {
         listInconsistencies();
         return;

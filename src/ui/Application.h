@@ -100,6 +100,8 @@ public:
     // being shown, so that tests see them without anyone pressing OK.
     void setMessageObserver(MessageObserver observer) { messageObserver_ = std::move(observer); }
     void clearMessageObserver() { messageObserver_ = nullptr; }
+    // Whether messages go to an observer instead of a person (an unattended run).
+    bool observesMessages() const { return bool(messageObserver_); }
 
     // From holdMessages() on, message boxes are kept instead of shown (while
     // the library is loaded into a host that shows no window yet);
