@@ -106,7 +106,7 @@ void TF_Erro::Translate(QObject*, const std::exception& error) {
     // With no one at the screen (an unattended run) the translated message
     // goes where the run's messages go, and no window waits for a click.
     ui::Application* app = ui::Application::instance();
-    if (app && app->observesMessages()) {
+    if (app && app->unattended()) {
         sMensagemTecnica = message;
         translateMessage(message);
         app->showError(Memo1->toPlainText());

@@ -163,6 +163,7 @@ void openReport(bool modal) {
 }
 
 void setMessageSink(void* context, LibMessageSink sink) {
+    if (app) app->setUnattended(sink != nullptr);
     if (app && sink)
         app->setMessageObserver(
             [context, sink](ui::MessageKind kind, const QString& caption, const QString& text) {

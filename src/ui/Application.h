@@ -100,8 +100,10 @@ public:
     // being shown, so that tests see them without anyone pressing OK.
     void setMessageObserver(MessageObserver observer) { messageObserver_ = std::move(observer); }
     void clearMessageObserver() { messageObserver_ = nullptr; }
-    // Whether messages go to an observer instead of a person (an unattended run).
-    bool observesMessages() const { return bool(messageObserver_); }
+    // No one is at the screen (an unattended run): windows that would wait for
+    // a click hand their message to showError instead.
+    void setUnattended(bool unattended) { unattended_ = unattended; }
+    bool unattended() const { return unattended_; }
 
     // From holdMessages() on, message boxes are kept instead of shown (while
     // the library is loaded into a host that shows no window yet);
@@ -128,6 +130,7 @@ private:
     QPointer<QWidget> lastMessageParent_;
     ExceptionHook exceptionHook_;
     MessageObserver messageObserver_;
+    bool unattended_ = false;
     bool holding_ = false;
     QList<Message> held_;
 };

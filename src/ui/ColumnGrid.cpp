@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DataGrid.h"
 #include "EnterNavigation.h"
@@ -173,7 +174,13 @@ void ColumnGrid::layOutColumns() {
         if (logical < 0) continue;
         view_->setColumnHidden(logical, false);
         header->moveSection(header->visualIndex(logical), visual++);
-        if (c.width > 0) header->resizeSection(logical, c.width);
+        // A designed width narrower than what our fonts need for the shown
+        // rows (a date in a wider face) grows: a cut value is no value.
+        if (c.width > 0)
+            header->resizeSection(
+                logical,
+                std::max(c.width,
+                         static_cast<const QAbstractItemView*>(view_)->sizeHintForColumn(logical)));
     }
     noData_->setText(text(QStringLiteral("NoDataToDisplay")));
     noData_->setVisible(view_->tableModel().rowCount() == 0);

@@ -111,7 +111,14 @@ TEST_F(InconsistencyWindowTest, TheGridShowsItsColumnsTheCutDescriptionAndTheCou
     }
     EXPECT_EQ(titles,
               (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
-    EXPECT_EQ(widths.mid(0, 5), (QList<int>{76, 74, 69, 126, 146}));
+    // The designed widths, but for the date, which grows until our face
+    // shows it whole.
+    ASSERT_GE(widths.size(), 5);
+    EXPECT_EQ(widths[0], 76);
+    EXPECT_EQ(widths.mid(2, 3), (QList<int>{69, 126, 146}));
+    EXPECT_GE(widths[1], 74);
+    EXPECT_GE(widths[1],
+              view->sizeHintForIndex(view->model()->index(0, header->logicalIndex(1))).width());
     EXPECT_EQ(header->defaultAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(grid->summaryText(), QStringLiteral("Total:1.234"));  // the demo's locale
     EXPECT_EQ(header->logicalIndex(0), grid->summarySection());
