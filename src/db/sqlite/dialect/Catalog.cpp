@@ -56,8 +56,8 @@ void Catalog::load() {
             while (sqlite3_step(info) == SQLITE_ROW) {
                 const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
                 const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
-                t.columns.push_back(
-                    {QString::fromUtf8(column).toUpper(), typeFromDeclaration(type)});
+                t.columns.push_back({QString::fromUtf8(column).toUpper(), typeFromDeclaration(type),
+                                     affinityFromDeclaration(type)});
             }
         }
         sqlite3_finalize(info);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "DeclaredType.h"
 #include "db/DataType.h"
 
 struct sqlite3;
@@ -14,6 +15,7 @@ namespace db::sqlite::dialect {
 struct ColumnInfo {
     QString name;
     DataType type = DataType::Unknown;
+    Affinity affinity = Affinity::Blob;
 };
 
 // A host table: SQLite keeps SCHEMA.TABLE as one table named "SCHEMA.TABLE".

@@ -38,4 +38,15 @@ DataType typeFromDeclaration(const char* declared) {
     return DataType::Unknown;
 }
 
+// SQLite's rules, first match wins: "INT"; "CHAR", "CLOB", "TEXT"; "BLOB" or
+// no type; anything else converts to numbers ("REAL", "NUMBER", "DATE").
+Affinity affinityFromDeclaration(const char* declared) {
+    const QByteArray type = QByteArray(declared).toUpper();
+    if (type.contains("INT")) return Affinity::Numeric;
+    if (type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT"))
+        return Affinity::Text;
+    if (type.isEmpty() || type.contains("BLOB")) return Affinity::Blob;
+    return Affinity::Numeric;
+}
+
 }  // namespace db::sqlite

@@ -21,7 +21,8 @@ namespace db::sqlite::dialect {
 // could not read (nested too deeply, too many of something) is the host's
 // error with the position instead. Its parts live in Generator.cpp
 // (statements, names), GeneratorQuery.cpp, GeneratorExpression.cpp,
-// GeneratorChain.cpp (operator chains) and GeneratorSql.cpp (writing SQL).
+// GeneratorChain.cpp (operator chains), GeneratorFilter.cpp (filters that
+// DECODE switches off) and GeneratorSql.cpp (writing SQL).
 class Generator {
 public:
     Generator(QStringView sql, Catalog& catalog, const RoutineRegistry& routines);
@@ -35,6 +36,8 @@ private:
     struct OutputColumn {
         QString name;
         DataType type = DataType::Unknown;
+        // A table's column: how SQLite converts what is compared with it.
+        std::optional<Affinity> affinity;
     };
     // A table or sub-select of a FROM list, under the name the statement uses for it.
     struct Source {
@@ -94,6 +97,9 @@ private:
     Typed predicate(const Expr& e, const Scope& scope);
     Typed subquery(const Expr& e, const Scope& scope);
     Typed comparison(const QString& op, Typed left, Typed right, int offset);
+    std::optional<Typed> wildcardFilter(const Expr& e, const Scope& scope);
+    std::optional<Typed> wildcardFilter(const Expr& column, const Expr& decode, const Scope& scope,
+                                        int offset);
     Typed converted(const Typed& left, Typed right, int offset);
     Typed call(const Expr& e, const Scope& scope);
     Typed builtin(const QString& name, const Expr& e, const Scope& scope);

@@ -113,6 +113,7 @@ Typed Generator::expr(const Expr& e, const Scope& scope) {
         case Expr::Kind::Unary:
             return unary(e, scope);
         case Expr::Kind::Binary:
+            if (std::optional<Typed> filter = wildcardFilter(e, scope)) return *std::move(filter);
             return comparison(e.op, expr(*e.args[0], scope), expr(*e.args[1], scope), e.offset);
         case Expr::Kind::Chain:
             return chain(e, scope);

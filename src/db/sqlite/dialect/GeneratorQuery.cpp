@@ -375,7 +375,7 @@ void Generator::selectList(Piece& query, const SelectCore& c, const Scope& scope
         clause(query, value, 4);
         query << u" AS " << quoteIdentifier(name);
         query.reaches(8);
-        outputs.push_back({name, value.type});
+        outputs.push_back({name, value.type, std::nullopt});
     };
     for (const SelectItem& selected : c.items) {
         const Expr& e = *selected.expr;
