@@ -36,6 +36,7 @@
 #include "EntryInvoiceReport.h"
 #include "HostDriver.h"
 #include "PasswordHash.h"
+#include "PeakMemory.h"
 #include "ReportFilters.h"
 #include "ReportQueries.h"
 #include "db/Database.h"
@@ -113,21 +114,6 @@ struct ReportWindow {
 
 double seconds(const QElapsedTimer& clock) {
     return double(clock.nsecsElapsed()) / 1e9;
-}
-
-long statusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-// Lets the kernel measure the peak resident memory from now on.
-void resetPeakRss() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 // ---- the two workloads ----------------------------------------------------------

@@ -27,6 +27,7 @@
 #include <memory>
 #include <random>
 
+#include "PeakMemory.h"
 #include "ReportLabReplay.h"
 #include "db/Database.h"
 #include "db/Field.h"
@@ -325,21 +326,6 @@ DataSet& dataFor(int pages) {
     sets.clear();
     const int invoices = std::max(1, int(std::lround(pages / perInvoice)));
     return *sets.emplace(pages, std::make_unique<DataSet>(invoices)).first->second;
-}
-
-long statusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLong();
-    return 0;
-}
-
-// Lets the kernel measure the peak resident memory from now on.
-void resetPeakRss() {
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 void FirstPage(benchmark::State& state) {
