@@ -242,13 +242,19 @@ QStringList relatorioSemItensSql() {
     return reportSql(purchaseOuterItemJoins);
 }
 
-void openReportQuery(db::Query& Q_Relatorio, const ReportFilters& filters) {
+void loadReportQuery(db::Query& Q_Relatorio, const QStringList& text,
+                     const ReportFilters& filters) {
     Q_Relatorio.close();
     Q_Relatorio.clearSql();
-    for (const QString& line : filters.withoutItems ? relatorioSemItensSql() : relatorioBackupSql())
+    for (const QString& line : text)
         Q_Relatorio.addSql(line);
     Q_Relatorio.setUniDirectional(true);
     bindReportParams(Q_Relatorio, filters);
+}
+
+void openReportQuery(db::Query& Q_Relatorio, const ReportFilters& filters) {
+    loadReportQuery(Q_Relatorio,
+                    filters.withoutItems ? relatorioSemItensSql() : relatorioBackupSql(), filters);
     Q_Relatorio.open();
 }
 

@@ -18,6 +18,9 @@ QStringList relatorioBackupSql();
 // warehouse, with null item columns (Q_RelatorioSemItens).
 QStringList relatorioSemItensSql();
 
+// Closes `Q_Relatorio`, puts in `text` (one of the two above), makes it
+// unidirectional and binds the filters; opening is the caller's.
+void loadReportQuery(db::Query& Q_Relatorio, const QStringList& text, const ReportFilters& filters);
 // Closes `Q_Relatorio`, puts in the text the filters ask for, binds them and
 // opens it. It opens unidirectional: the report reads its rows once, front
 // to back, and a large report never holds them all.

@@ -407,13 +407,8 @@ void TF_Relatorio_Conferencia_Nota_Entrada::B_VisualizaClick(QObject* sender) {
     const ReportFilters chosen = filters();
     if (const std::optional<FilterFailure> failure = checkFilters(chosen)) refuse(*failure);
 
-    Q_Relatorio->close();
-    Q_Relatorio->clearSql();
     const db::Query& holder = chosen.withoutItems ? *Q_RelatorioSemItens : *Q_RelatorioBackup;
-    for (const QString& line : holder.sql())
-        Q_Relatorio->addSql(line);
-    Q_Relatorio->setUniDirectional(true);
-    bindReportParams(*Q_Relatorio, chosen);
+    loadReportQuery(*Q_Relatorio, holder.sql(), chosen);
     // However the preview or the print ends (a preview left while its pages
     // are still coming, a file that cannot be written), no run outlives the
     // handler and the data set is closed.
