@@ -2,9 +2,45 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "DeclaredType.h"
 
 namespace db::sqlite::dialect {
+namespace {
+
+// The columns of each full unique index of `table` (a primary key has one).
+std::vector<std::vector<QString>> uniqueKeysOf(sqlite3* db, const QByteArray& table) {
+    std::vector<std::vector<QString>> keys;
+    sqlite3_stmt* info = nullptr;
+    const char* const sql =
+        "SELECT il.name, ii.name FROM pragma_index_list(?1) AS il, pragma_index_info(il.name) AS ii"
+        " WHERE il.\"unique\" AND NOT il.partial ORDER BY il.seq, ii.seqno";
+    if (sqlite3_prepare_v2(db, sql, -1, &info, nullptr) != SQLITE_OK) return keys;
+    sqlite3_bind_text(info, 1, table.constData(), int(table.size()), SQLITE_TRANSIENT);
+    QString index;
+    bool expression = false;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        const QString name =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)));
+        if (name != index || keys.empty()) {
+            if (expression) keys.pop_back();
+            keys.emplace_back();
+            index = name;
+            expression = false;
+        }
+        const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        if (!column)
+            expression = true;  // a key on an expression names no column
+        else
+            keys.back().push_back(QString::fromUtf8(column).toUpper());
+    }
+    if (expression) keys.pop_back();
+    sqlite3_finalize(info);
+    return keys;
+}
+
+}  // namespace
 
 const ColumnInfo* TableInfo::column(const QString& columnName) const {
     for (const ColumnInfo& c : columns)
@@ -49,7 +85,9 @@ void Catalog::load() {
         t.name = dot < 0 ? upper : upper.mid(dot + 1);
 
         sqlite3_stmt* info = nullptr;
-        const QByteArray pragma = "SELECT name, type FROM pragma_table_info(?1)";
+        // The primary key too, which an INTEGER PRIMARY KEY keeps outside the index list.
+        std::vector<std::pair<int, QString>> primaryKey;  // position in the key, column
+        const QByteArray pragma = "SELECT name, type, pk FROM pragma_table_info(?1)";
         if (sqlite3_prepare_v2(db_, pragma.constData(), -1, &info, nullptr) == SQLITE_OK) {
             const QByteArray name = t.sqliteName.toUtf8();
             sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
@@ -58,9 +96,18 @@ void Catalog::load() {
                 const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
                 t.columns.push_back({QString::fromUtf8(column).toUpper(), typeFromDeclaration(type),
                                      affinityFromDeclaration(type)});
+                if (const int position = sqlite3_column_int(info, 2); position > 0)
+                    primaryKey.emplace_back(position, t.columns.back().name);
             }
         }
         sqlite3_finalize(info);
+        t.uniqueKeys = uniqueKeysOf(db_, t.sqliteName.toUtf8());
+        if (!primaryKey.empty()) {
+            std::sort(primaryKey.begin(), primaryKey.end());
+            std::vector<QString>& key = t.uniqueKeys.emplace_back();
+            for (const auto& [position, column] : primaryKey)
+                key.push_back(column);
+        }
         tables_.insert(upper, std::move(t));
     }
     sqlite3_finalize(list);

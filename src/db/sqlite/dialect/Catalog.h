@@ -24,6 +24,8 @@ struct TableInfo {
     QString schema;  // empty for a table outside any schema
     QString name;
     std::vector<ColumnInfo> columns;
+    // The column sets no two rows share: primary key and unique indexes.
+    std::vector<std::vector<QString>> uniqueKeys;
 
     const ColumnInfo* column(const QString& columnName) const;
 };

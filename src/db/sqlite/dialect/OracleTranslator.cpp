@@ -2,6 +2,7 @@
 
 #include "Generator.h"
 #include "Parser.h"
+#include "SemiJoin.h"
 
 namespace db::sqlite::dialect {
 
@@ -18,6 +19,7 @@ Translation OracleTranslator::translate(const QString& sql) {
     const auto cached = cache_.constFind(sql);
     if (cached != cache_.constEnd()) return cached.value();
     const StatementPtr statement = parseStatement(sql);
+    rewriteDistinctSemiJoins(*statement, catalog_);
     Translation translation = Generator(sql, catalog_, routines_).generate(*statement);
     if (translation.secret) return translation;
     if (cache_.size() >= cacheLimit) cache_.clear();
