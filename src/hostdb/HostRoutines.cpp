@@ -7,8 +7,6 @@
 #include "HostSession.h"
 #include "NativeStatement.h"
 #include "SessionRights.h"
-#include "db/DateTimeText.h"
-#include "db/DisplayFormat.h"
 #include "db/Error.h"
 #include "db/sqlite/HostFunctions.h"
 #include "db/sqlite/SqliteConnection.h"
@@ -171,28 +169,39 @@ void checkAccounting(HostSession& s, sqlite3_context* c, sqlite3_value**) {
 // ---- purchase orders and due dates of an invoice -------------------------------
 
 void purchaseOrders(HostSession& s, sqlite3_context* c, sqlite3_value** args) {
+    const qint64 invoice = sqlite3_value_int64(args[0]);
+    if (const std::optional<QString> known = s.lastPurchaseOrders.find(s.db, invoice))
+        return resultText(c, *known);
     NativeStatement& q =
         prepared(s.purchaseOrders, s.db,
                  "SELECT NUMERO_ORDEM_COMPRA FROM \"KORVA_MAT.ORDEM_COMPRA_ENTREGUE\""
                  " WHERE SEQUENCIAL_NOTA_ENTRADA = ? ORDER BY NUMERO_ORDEM_COMPRA");
-    q.bind(1, qlonglong(sqlite3_value_int64(args[0])));
+    q.bind(1, invoice);
     QStringList orders;
     while (q.step())
         orders << QString::number(q.integer(0));
-    resultText(c, orders.join(QStringLiteral(", ")));
+    const QString answer = orders.join(QStringLiteral(", "));
+    s.lastPurchaseOrders.remember(s.db, invoice, answer);
+    resultText(c, answer);
 }
 
 void dueDates(HostSession& s, sqlite3_context* c, sqlite3_value** args) {
+    const qint64 invoice = sqlite3_value_int64(args[0]);
+    if (const std::optional<QString> known = s.lastDueDates.find(s.db, invoice))
+        return resultText(c, *known);
+    // SQLite writes the dates as dd/mm/yyyy from their storage text.
     NativeStatement& q =
         prepared(s.dueDates, s.db,
-                 "SELECT DATA_VENCIMENTO FROM \"KORVA_FIN.TITULO_PAGAR\""
+                 "SELECT strftime('%d/%m/%Y', DATA_VENCIMENTO) FROM \"KORVA_FIN.TITULO_PAGAR\""
                  " WHERE SEQUENCIAL_NOTA_ENTRADA = ? AND DATA_VENCIMENTO IS NOT NULL"
                  " ORDER BY DATA_VENCIMENTO");
-    q.bind(1, qlonglong(sqlite3_value_int64(args[0])));
+    q.bind(1, invoice);
     QStringList dates;
     while (q.step())
-        dates << db::formatDateTime(u"dd/mm/yyyy", db::fromStorageText(q.text(0)));
-    resultText(c, dates.join(QStringLiteral(", ")));
+        dates << q.text(0);
+    const QString answer = dates.join(QStringLiteral(", "));
+    s.lastDueDates.remember(s.db, invoice, answer);
+    resultText(c, answer);
 }
 
 struct RoutineEntry {

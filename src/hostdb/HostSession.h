@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "RememberedAnswer.h"
+
 struct sqlite3;
 
 namespace db::sqlite {
@@ -45,6 +47,8 @@ struct HostSession {
     std::unique_ptr<NativeStatement> purchaseOrders;
     std::unique_ptr<NativeStatement> dueDates;
     std::unique_ptr<NativeStatement> errorText;
+    RememberedAnswer lastPurchaseOrders;
+    RememberedAnswer lastDueDates;
 
     ~HostSession();
 };

@@ -192,6 +192,42 @@ TEST_F(HostRoutinesTest, PurchaseOrdersAndDueDatesOfAnInvoice) {
             .isNull());
 }
 
+// The answers are asked once per item line, one invoice after the other; an
+// answer given again must still be true after any write.
+TEST_F(HostRoutinesTest, AnInvoicesDueDatesFollowEveryWrite) {
+    {
+        SqliteConnection c(path, SqliteConnection::OpenMode::ReadWrite);
+        hostdb::createAdministrator(c.handle(), QStringLiteral("ADMIN"), QStringLiteral("4dmin"));
+    }
+    db::Database admin;
+    admin.setDatabaseName(QStringLiteral("Admin"));
+    admin.setDriverName(QStringLiteral("ORACLE"));
+    admin.setParamsText(
+        QStringLiteral("SERVER NAME=%1\nUSER NAME=ADMIN\nPASSWORD=4dmin\n").arg(path));
+    const QString alias = QStringLiteral("Admin");
+    const QString dueDates = QStringLiteral(
+        "select KORVA_FIN.PKG_TITULO_PAGAR.concatena_vencimento_nota(NOTA.N) x from "
+        "(select 7 N from dual union all select 7 from dual) NOTA");
+    const QString orders = QStringLiteral(
+        "select KORVA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.concatena_ordem_compra(7) x from dual");
+    EXPECT_EQ(scalar(dueDates, alias).toString(), QStringLiteral("10/02/2026, 10/03/2026"));
+    EXPECT_EQ(scalar(orders, alias).toString(), QStringLiteral("25, 300"));
+    execute(QStringLiteral("INSERT INTO KORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, "
+                           "SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO) "
+                           "VALUES (3, 7, TO_DATE('01/01/2026', 'DD/MM/YYYY'))"),
+            alias);
+    EXPECT_EQ(scalar(dueDates, alias).toString(),
+              QStringLiteral("01/01/2026, 10/02/2026, 10/03/2026"));
+    {
+        SqliteConnection other(path, SqliteConnection::OpenMode::ReadWrite);
+        other.executeNative(QStringLiteral(
+            "DELETE FROM \"KORVA_FIN.TITULO_PAGAR\" WHERE SEQUENCIAL_TITULO_PAGAR = 1;"
+            "DELETE FROM \"KORVA_MAT.ORDEM_COMPRA_ENTREGUE\" WHERE NUMERO_ORDEM_COMPRA = 25;"));
+    }
+    EXPECT_EQ(scalar(dueDates, alias).toString(), QStringLiteral("01/01/2026, 10/02/2026"));
+    EXPECT_EQ(scalar(orders, alias).toString(), QStringLiteral("300"));
+}
+
 TEST_F(HostRoutinesTest, TheServerClockRunsAsFarFromTheLocalOneAsItsSettingSays) {
     {
         SqliteConnection c(path, SqliteConnection::OpenMode::ReadWrite);

@@ -86,10 +86,25 @@ void HostCall::setNull() {
     sqlite3_result_null(context_);
 }
 
+std::optional<QByteArray> HostCall::joinedTexts() const {
+    QByteArray joined;
+    for (int i = 0; i < count_; ++i) {
+        const int type = sqlite3_value_type(values_[i]);
+        if (type == SQLITE_NULL) continue;
+        if (type != SQLITE_TEXT) return std::nullopt;
+        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(values_[i]));
+        joined.append(utf8, sqlite3_value_bytes(values_[i]));
+    }
+    return joined;
+}
+
 void HostCall::setText(const QString& text) {
+    setUtf8(text.toUtf8());
+}
+
+void HostCall::setUtf8(const QByteArray& text) {
     if (text.isEmpty()) return setNull();
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_result_text64(context_, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+    sqlite3_result_text64(context_, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
                           SQLITE_UTF8);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "NumberText.h"
 
@@ -38,10 +40,14 @@ public:
     Number number(int i) const;
     // A number cut to a whole one, for positions, lengths and counts.
     qint64 whole(int i) const;
+    // The arguments' UTF-8 joined as SQLite holds them, when each is a text
+    // or NULL; nothing when one needs converting (a number, a blob).
+    std::optional<QByteArray> joinedTexts() const;
 
     void setNull();
     // An empty text is returned as NULL.
     void setText(const QString& text);
+    void setUtf8(const QByteArray& text);
     void setNumber(const Number& number);
     void setNumber(double number) { setNumber(Number::of(number)); }
     // Argument `i` returned as it came.

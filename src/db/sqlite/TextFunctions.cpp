@@ -20,8 +20,10 @@ QString fromCharacters(const std::u32string& text) {
     return QString::fromStdU32String(text);
 }
 
-// The host's ||: NULL adds nothing.
+// The host's ||: NULL adds nothing. Texts are joined as SQLite holds them
+// (the report joins several on every row); numbers take the host's form.
 void concat(HostCall& call) {
+    if (const std::optional<QByteArray> texts = call.joinedTexts()) return call.setUtf8(*texts);
     QString text;
     for (int i = 0; i < call.count(); ++i)
         text += call.text(i);
