@@ -24,6 +24,8 @@ public:
     bool keeps(const QString& sql) const { return cache_.contains(sql); }
 
 private:
+    Translation generate(const QString& sql);
+
     Catalog catalog_;
     const RoutineRegistry& routines_;
     QHash<QString, Translation> cache_;

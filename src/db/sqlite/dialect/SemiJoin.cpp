@@ -209,47 +209,57 @@ void moveIntoExists(SelectCore& c, size_t index) {
     c.where = conjunction(std::move(kept));
 }
 
-void rewriteCore(SelectCore& c, const std::vector<OrderItem>& orderBy, Catalog& catalog) {
-    if (!keepsOnlyDistinctRows(c, orderBy)) return;
+bool rewriteCore(SelectCore& c, const std::vector<OrderItem>& orderBy, Catalog& catalog) {
+    if (!keepsOnlyDistinctRows(c, orderBy)) return false;
+    bool changed = false;
     for (size_t i = 0; i < c.from.size();) {
-        if (onlyFilters(c, orderBy, i, catalog))
-            moveIntoExists(c, i);
-        else
+        if (!onlyFilters(c, orderBy, i, catalog)) {
             ++i;
+            continue;
+        }
+        moveIntoExists(c, i);
+        changed = true;
     }
+    return changed;
 }
 
-void rewrite(Select& s, Catalog& catalog);
+bool rewrite(Select& s, Catalog& catalog);
 
-void rewrite(Expr& e, Catalog& catalog) {
+bool rewrite(Expr& e, Catalog& catalog) {
+    bool changed = false;
     for (ExprPtr& a : e.args)
-        rewrite(*a, catalog);
-    if (e.query) rewrite(*e.query, catalog);
+        changed |= rewrite(*a, catalog);
+    if (e.query) changed |= rewrite(*e.query, catalog);
+    return changed;
 }
 
-void rewrite(Select& s, Catalog& catalog) {
+bool rewrite(Select& s, Catalog& catalog) {
+    bool changed = false;
     for (SelectCore& c : s.cores) {
         for (SelectItem& i : c.items)
-            rewrite(*i.expr, catalog);
+            changed |= rewrite(*i.expr, catalog);
         for (TableRef& t : c.from)
-            if (t.subquery) rewrite(*t.subquery, catalog);
-        if (c.where) rewrite(*c.where, catalog);
-        if (c.having) rewrite(*c.having, catalog);
-        rewriteCore(c, s.orderBy, catalog);
+            if (t.subquery) changed |= rewrite(*t.subquery, catalog);
+        if (c.where) changed |= rewrite(*c.where, catalog);
+        if (c.having) changed |= rewrite(*c.having, catalog);
+        changed |= rewriteCore(c, s.orderBy, catalog);
     }
+    return changed;
 }
 
 }  // namespace
 
-void rewriteDistinctSemiJoins(Statement& statement, Catalog& catalog) {
-    if (statement.select) rewrite(*statement.select, catalog);
-    if (statement.where) rewrite(*statement.where, catalog);
+bool rewriteDistinctSemiJoins(Statement& statement, Catalog& catalog) {
+    bool changed = false;
+    if (statement.select) changed |= rewrite(*statement.select, catalog);
+    if (statement.where) changed |= rewrite(*statement.where, catalog);
     for (ExprPtr& v : statement.values)
-        rewrite(*v, catalog);
+        changed |= rewrite(*v, catalog);
     for (Assignment& a : statement.assignments)
-        rewrite(*a.value, catalog);
+        changed |= rewrite(*a.value, catalog);
     for (StatementPtr& inner : statement.body)
-        rewriteDistinctSemiJoins(*inner, catalog);
+        changed |= rewriteDistinctSemiJoins(*inner, catalog);
+    return changed;
 }
 
 }  // namespace db::sqlite::dialect

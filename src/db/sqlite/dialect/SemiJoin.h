@@ -16,6 +16,7 @@ namespace db::sqlite::dialect {
 // nowhere but in the WHERE conditions that move with it. A table the
 // conditions pin to one row by a unique key stays: it multiplies nothing,
 // and its own conditions keep narrowing the tables joined to it.
-void rewriteDistinctSemiJoins(Statement& statement, Catalog& catalog);
+// Returns whether the statement changed.
+bool rewriteDistinctSemiJoins(Statement& statement, Catalog& catalog);
 
 }  // namespace db::sqlite::dialect
