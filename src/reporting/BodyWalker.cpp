@@ -50,7 +50,12 @@ void BodyWalker::start() {
     for (const DBCalc* calc : sums_)
         context_.sums[calc] = 0;
     if (mode_ == Mode::Child && !hasRows_) return;
-    print(body_.band(BandKind::Title));
+    // A sub-report's title introduces its rows: it goes on with the first.
+    // The report's own title starts the first page, where keeping gains nothing.
+    if (Band* title = body_.band(BandKind::Title)) {
+        const Flow flow = mode_ == Mode::Child ? Flow::KeepWithNext : Flow::Normal;
+        if (std::optional<LayoutBlock> block = layOut(title)) place(title, std::move(*block), flow);
+    }
     if (mode_ == Mode::Child) print(body_.band(BandKind::PageHeader));
 }
 

@@ -340,6 +340,36 @@ TEST(BreakCases, ASubReportAtTheTopOfItsBandKeepsItsTitleWhole) {
     }
 }
 
+// A sub-report's title does not stand alone at the foot of a page: it goes
+// on with the first line under it.
+TEST(BreakCases, ASubReportsTitleGoesOnWithItsFirstLine) {
+    FreshBreaks f;
+    f.costs.setSqlText(
+        QStringLiteral("SELECT DESCRICAO \"Objeto de Custo\" FROM CUSTO ORDER BY ITEM"));
+    for (int i = 1; i <= 20; ++i)
+        f.scratch.run(QStringLiteral("INSERT INTO CUSTO VALUES (1, %1, 'Custo %1')")
+                          .arg(i, 2, 10, QLatin1Char('0')));
+    // The title ends at 73 mm: the sub-report's title fits (to 81), its first line not (86).
+    f.label(f.report.addBand(BandKind::Title, QStringLiteral("ppTitle"), 58),
+            QStringLiteral("Título"), 0, 0, 50, 5);
+    Band* detail = f.report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 5);
+    detail->printHeight = PrintHeight::Dynamic;
+    auto* sub = detail->add<SubReport>(QStringLiteral("ppSubReport"));
+    sub->setBounds(0, 0, 90, 5);
+    sub->pipeline = &f.costPipeline;
+    f.label(sub->addBand(BandKind::Title, QStringLiteral("ppSubTitle"), 8),
+            QStringLiteral("Objeto"), 0, 0, 40, 4);
+    f.text(sub->addBand(BandKind::Detail, QStringLiteral("ppSubDetail"), 5),
+           QStringLiteral("Objeto de Custo"), 0, 0, 60, 4);
+    f.addItems(1, 1);
+    f.costs.open();
+    f.run();
+    EXPECT_EQ(f.only(QStringLiteral("Objeto")).page, 2);
+    EXPECT_EQ(f.bodyOn(2).mid(0, 2), (QStringList{"Objeto", "Custo 01"}));
+    f.expectEachOnceInOrder(QStringLiteral("Custo "), 20);
+    f.expectNothingCrossesTheFooter();
+}
+
 // A static band keeps its height: a memo growing in it is cut at its bottom.
 TEST_F(Breaks, AStaticBandCutsWhatGrowsBelowIt) {
     Band* detail = report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 10);
