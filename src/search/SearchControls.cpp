@@ -37,8 +37,16 @@ void SearchControls::fillColumns(const QStringList& names) {
 }
 
 void SearchControls::selectDefaults(int defaultField, int defaultOperator) {
+    selectField(defaultField);
+    selectOperator(defaultOperator);
+}
+
+void SearchControls::selectField(int defaultField) {
     ComboBox1->setCurrentIndex(
         defaultField >= 1 && defaultField <= ComboBox1->count() ? defaultField - 1 : -1);
+}
+
+void SearchControls::selectOperator(int defaultOperator) {
     ComboBox2->setCurrentIndex(
         defaultOperator >= 1 && defaultOperator <= ComboBox2->count() ? defaultOperator - 1 : -1);
 }

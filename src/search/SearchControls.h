@@ -30,6 +30,8 @@ struct SearchControls {
     // selects nothing.
     void fillColumns(const QStringList& names);
     void selectDefaults(int defaultField, int defaultOperator);
+    void selectField(int defaultField);
+    void selectOperator(int defaultOperator);
 };
 
 // The operators of the operator dialog; the field search dialogs put the
