@@ -78,6 +78,7 @@ void TF_PesquisaGlobal2::buildSearchPanel() {
     RadioMaiuscula = controls_.RadioMaiuscula;
     RadioMinuscula = controls_.RadioMinuscula;
     RadioIdentico = controls_.RadioIdentico;
+    growWithForm(this, Word_Search, 196);
     QFont bold = ComboBox2->font();
     bold.setBold(true);
     ComboBox2->setFont(bold);
@@ -93,7 +94,8 @@ void TF_PesquisaGlobal2::buildSearchPanel() {
     auto* first = new QHBoxLayout;
     first->addWidget(ComboBox1);
     first->addWidget(ComboBox2);
-    first->addWidget(Word_Search, 1);
+    first->addWidget(Word_Search);
+    first->addStretch();
     auto* second = new QHBoxLayout;
     for (QWidget* control :
          {static_cast<QWidget*>(RadioMaiuscula), static_cast<QWidget*>(RadioMinuscula),
@@ -163,6 +165,8 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defau
 }
 
 void TF_PesquisaGlobal2::FormShow(QObject*) {
+    // Measured again now that the rows are drawn with the window's own fonts.
+    DBGrid1->resizeColumnsToContents();
     if (Word_Search->isVisibleTo(this) && Word_Search->isEnabled())
         Word_Search->setFocus();
     else

@@ -107,6 +107,7 @@ void TF_PesquisaGlobal5::buildSearchPanel() {
     RadioMaiuscula = controls_.RadioMaiuscula;
     RadioMinuscula = controls_.RadioMinuscula;
     RadioIdentico = controls_.RadioIdentico;
+    growWithForm(this, Word_Search, 196);
 
     auto* modes = new QVBoxLayout;
     modes->setSpacing(0);
@@ -118,7 +119,8 @@ void TF_PesquisaGlobal5::buildSearchPanel() {
     row->setContentsMargins(6, 0, 6, 0);
     row->addWidget(ComboBox1, 0, Qt::AlignTop);
     row->addWidget(ComboBox2, 0, Qt::AlignTop);
-    row->addWidget(Word_Search, 1, Qt::AlignTop);
+    row->addWidget(Word_Search, 0, Qt::AlignTop);
+    row->addStretch();
     row->addLayout(modes);
     QWidget::setTabOrder(ComboBox1, ComboBox2);
     QWidget::setTabOrder(ComboBox2, Word_Search);
@@ -206,6 +208,8 @@ void TF_PesquisaGlobal5::fillColumnList(int defaultField) {
 }
 
 void TF_PesquisaGlobal5::FormShow(QObject*) {
+    // Measured again now that the rows are drawn with the window's own fonts.
+    DBGrid1->resizeColumnsToContents();
     if (Tag != 1) return DBGrid1->setFocus();
     Word_Search->setFocus();
     Word_Search->selectAll();

@@ -112,6 +112,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     LimparParametros();
     // Placed where it was designed, not centred.
     setGeometry(209, 128, 526, 380);
+    // The designed width of the value leaves the case modes no room here.
+    growWithForm(this, Word_Search, 160);
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
@@ -148,7 +150,6 @@ void TF_PesquisaGlobal5Report::buildSearchPanel() {
     RadioMaiuscula = controls_.RadioMaiuscula;
     RadioMinuscula = controls_.RadioMinuscula;
     RadioIdentico = controls_.RadioIdentico;
-    Word_Search->setMinimumWidth(150);  // the designed width leaves the modes no room
 
     pnlAtivo = new QWidget(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
@@ -166,7 +167,8 @@ void TF_PesquisaGlobal5Report::buildSearchPanel() {
     auto* first = new QHBoxLayout;
     first->addWidget(ComboBox1);
     first->addWidget(ComboBox2);
-    first->addWidget(Word_Search, 1);
+    first->addWidget(Word_Search);
+    first->addStretch();
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
     left->addLayout(first);
@@ -373,10 +375,13 @@ void TF_PesquisaGlobal5Report::layOutGrid() {
     DataSource1->refresh();
     const int columns = DataSource1->columnCount();
     QHeaderView* titles = view->horizontalHeader();
-    titles->setSectionResizeMode(autoWidths_ ? QHeaderView::Stretch : QHeaderView::Interactive);
+    // Every column as wide as its contents; with few of them the last takes
+    // the rest of the grid.
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setStretchLastSection(autoWidths_);
     for (int c = 0; c < columns; ++c)
         view->setColumnHidden(c, c == activePosition_);
-    if (!autoWidths_) view->resizeColumnsToContents();
+    view->resizeColumnsToContents();
     const int check = DataSource1->checkColumn();
     if (check >= 0) {
         titles->setSectionResizeMode(check, QHeaderView::Fixed);

@@ -19,7 +19,7 @@ QComboBox* dropDownList(QWidget* parent, const char* name, int width) {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1String(name));
     list->setEditable(false);
-    list->setMinimumWidth(width);
+    list->setFixedWidth(width);
     return list;
 }
 
@@ -70,7 +70,6 @@ SearchControls makeSearchControls(QWidget* panel, const QStringList& operators) 
     c.ComboBox2->addItems(operators);
     c.Word_Search = new QLineEdit(panel);
     c.Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    c.Word_Search->setMinimumWidth(196);
     c.RadioMaiuscula = caseButton(panel, "RadioMaiuscula", QStringLiteral("&Maiúsculas"));
     c.RadioMinuscula = caseButton(panel, "RadioMinuscula", QStringLiteral("Mi&núsculas"));
     c.RadioIdentico = caseButton(panel, "RadioIdentico", QStringLiteral("&Idêntico"));

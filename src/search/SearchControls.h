@@ -39,8 +39,8 @@ struct SearchControls {
 QStringList operatorList();
 QStringList fieldSearchOperatorList();
 
-// Makes the controls as children of `panel` (the caller lays them out);
-// "&Maiúsculas" is selected.
+// Makes the controls as children of `panel` (the caller lays them out and
+// sizes the value); "&Maiúsculas" is selected.
 SearchControls makeSearchControls(QWidget* panel, const QStringList& operators);
 
 // Enter and keypad Enter.

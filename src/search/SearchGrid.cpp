@@ -2,8 +2,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 #include <stdexcept>
 
+#include "RowIndicator.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "ui/DataGrid.h"
@@ -22,11 +24,44 @@ ui::DataGrid* makeSearchGrid(db::Query& query, QWidget* parent) {
     QFont bold = grid->horizontalHeader()->font();
     bold.setBold(true);
     grid->horizontalHeader()->setFont(bold);
-    // The row indicator: a narrow strip that marks the current row.
-    grid->verticalHeader()->show();
-    grid->verticalHeader()->setHighlightSections(true);
-    grid->verticalHeader()->setFixedWidth(12);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    RowIndicator::install(grid)->show();
     return grid;
+}
+
+namespace {
+
+// Widens a control by what its form grew beyond its designed width.
+class GrowWithForm : public QObject {
+public:
+    GrowWithForm(QWidget* form, QWidget* control, int designedWidth)
+        : QObject(control),
+          form_(form),
+          control_(control),
+          designedWidth_(designedWidth),
+          designedFormWidth_(form->width()) {
+        control->setFixedWidth(designedWidth);
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == form_ && event->type() == QEvent::Resize)
+            control_->setFixedWidth(designedWidth_ +
+                                    std::max(0, form_->width() - designedFormWidth_));
+        return false;
+    }
+
+private:
+    QWidget* form_;
+    QWidget* control_;
+    int designedWidth_;
+    int designedFormWidth_;
+};
+
+}  // namespace
+
+void growWithForm(QWidget* form, QWidget* control, int designedWidth) {
+    new GrowWithForm(form, control, designedWidth);
 }
 
 QVariant resultColumnValue(db::Query& q, int column) {

@@ -17,6 +17,10 @@ class DataGrid;
 // after every reopen, and the row indicator at the current row.
 ui::DataGrid* makeSearchGrid(db::Query& query, QWidget* parent);
 
+// Keeps `control` at its designed width at the form's present (designed)
+// width, and widens it by as much as the user widens the form.
+void growWithForm(QWidget* form, QWidget* control, int designedWidth);
+
 // Column `column` (1-based) of the query's current row; null on an empty
 // result. Throws std::out_of_range when the open query has no such column.
 QVariant resultColumnValue(db::Query& query, int column);

@@ -72,6 +72,13 @@ TEST_F(PesquisaGlobal2Test, OpensWrappedWithItsListsAndTheCallersDefaults) {
         3, 10);
 }
 
+TEST_F(PesquisaGlobal2Test, EnlargedTheValueAndTheGridTakeTheRoom) {
+    open([&] {
+        EXPECT_EQ(dlg.Word_Search->width(), 196);
+        searchtest::expectStretchesAndFits(dlg, dlg.Word_Search, dlg.DBGrid1);
+    });
+}
+
 TEST_F(PesquisaGlobal2Test, TypedValuesAreBoundSoQuotesAndSqlNeverChangeTheStatement) {
     open([&] {
         struct Case {

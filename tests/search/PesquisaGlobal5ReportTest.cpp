@@ -91,6 +91,14 @@ TEST_F(PesquisaGlobal5ReportTest, ReturnsTheMarkedRowsInRowOrder) {
     EXPECT_EQ(dlg.parametrosPesquisa.ResultField, QVariant(1));
 }
 
+TEST_F(PesquisaGlobal5ReportTest, EnlargedTheValueAndTheGridTakeTheRoom) {
+    for (const QString& sql : {marked, QStringLiteral("SELECT 0 SEL, F.*, F.NOME || F.NOME "
+                                                      "LONGO FROM FORNEC F")}) {
+        prepare(sql, true);
+        open([&] { searchtest::expectStretchesAndFits(dlg, dlg.Word_Search, grid()); });
+    }
+}
+
 TEST_F(PesquisaGlobal5ReportTest, NoneMarkedGivesAnEmptyListAndASingleRowCountsAsMarked) {
     const struct {
         const char* typed;

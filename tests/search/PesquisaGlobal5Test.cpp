@@ -65,6 +65,13 @@ TEST_F(PesquisaGlobal5Test, OpensOrderedWithTheRowIdentifierHiddenYetReturnable)
     EXPECT_EQ(chosen.toString(), rowIdOf("ABC FERRAGENS"));
 }
 
+TEST_F(PesquisaGlobal5Test, EnlargedTheValueAndTheGridTakeTheRoom) {
+    open([&] {
+        EXPECT_EQ(dlg.Word_Search->width(), 196);
+        searchtest::expectStretchesAndFits(dlg, dlg.Word_Search, dlg.DBGrid1);
+    });
+}
+
 TEST_F(PesquisaGlobal5Test, TheDefaultFieldCountsTheRowIdentifierWhichIsNeverSelected) {
     const struct {
         int defaultField;

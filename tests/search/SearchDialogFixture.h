@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QLayout>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,25 @@ inline const QString schema = QStringLiteral(
     " (4, 'D''AVILA E FILHOS', 1),"
     " (5, 'papelaria abc', 0),"
     " (NULL, 'SEM CODIGO', 1);");
+
+// Enlarges `dialog`: the value and the grid take all the new room, and
+// every shown column of the grid is as wide as its title and its cells.
+inline void expectStretchesAndFits(QDialog& dialog, QWidget* word, QTableView* grid) {
+    const QSize growth(200, 100);
+    const int wordWidth = word->width();
+    const QSize gridSize = grid->size();
+    dialog.resize(dialog.size() + growth);
+    dialog.layout()->activate();
+    EXPECT_EQ(word->width(), wordWidth + growth.width()) << word->objectName().toStdString();
+    EXPECT_EQ(grid->size(), gridSize + growth);
+    const QHeaderView* titles = grid->horizontalHeader();
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const QAbstractItemView& cells = *grid;
+        EXPECT_GE(grid->columnWidth(c), cells.sizeHintForColumn(c)) << c;
+        EXPECT_GE(grid->columnWidth(c), titles->sectionSizeHint(c)) << c;
+    }
+}
 
 struct SearchDialogFixture : ::testing::Test {
     ScratchDatabase scratch{schema};
