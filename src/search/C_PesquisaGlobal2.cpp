@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "SearchGrid.h"
 #include "ToolbarStrip.h"
@@ -82,6 +83,7 @@ void TF_PesquisaGlobal2::buildSearchPanel() {
     QFont bold = ComboBox2->font();
     bold.setBold(true);
     ComboBox2->setFont(bold);
+    ComboBox2->setFixedWidth(std::max(81, ComboBox2->sizeHint().width()));
 
     B_Pesquisa = new QToolButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));

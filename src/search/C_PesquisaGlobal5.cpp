@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "SearchGrid.h"
 #include "ToolbarStrip.h"
@@ -93,6 +94,8 @@ void TF_PesquisaGlobal5::buildToolBar() {
     B_Localiza->setIcon(searchIcon());
     B_Localiza->setIconSize(QSize(16, 16));
     B_Localiza->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The picture beside the caption: below it would not fit the strip's height.
+    B_Localiza->setFixedWidth(std::max(65, B_Localiza->sizeHint().width()));
     B_Localiza->setEnabled(false);
 }
 
@@ -116,7 +119,8 @@ void TF_PesquisaGlobal5::buildSearchPanel() {
           static_cast<QWidget*>(RadioIdentico)})
         modes->addWidget(control);
     auto* row = new QHBoxLayout(Panel1);
-    row->setContentsMargins(6, 0, 6, 0);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(4);
     row->addWidget(ComboBox1, 0, Qt::AlignTop);
     row->addWidget(ComboBox2, 0, Qt::AlignTop);
     row->addWidget(Word_Search, 0, Qt::AlignTop);

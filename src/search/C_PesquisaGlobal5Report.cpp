@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CheckListModel.h"
 #include "SearchGrid.h"
@@ -136,6 +137,8 @@ void TF_PesquisaGlobal5Report::buildToolBar() {
     B_Localiza->setIcon(searchIcon());
     B_Localiza->setIconSize(QSize(16, 16));
     B_Localiza->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The picture beside the caption: below it would not fit the strip's height.
+    B_Localiza->setFixedWidth(std::max(65, B_Localiza->sizeHint().width()));
     B_Localiza->setEnabled(false);
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,8 @@ SearchControls makeSearchControls(QWidget* panel, const QStringList& operators) 
     c.ComboBox1 = dropDownList(panel, "ComboBox1", 145);
     c.ComboBox2 = dropDownList(panel, "ComboBox2", 81);
     c.ComboBox2->addItems(operators);
+    // The designed width, or what its longest operator needs in our fonts.
+    c.ComboBox2->setFixedWidth(std::max(81, c.ComboBox2->sizeHint().width()));
     c.Word_Search = new QLineEdit(panel);
     c.Word_Search->setObjectName(QStringLiteral("Word_Search"));
     c.RadioMaiuscula = caseButton(panel, "RadioMaiuscula", QStringLiteral("&Maiúsculas"));

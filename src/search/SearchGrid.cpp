@@ -24,7 +24,6 @@ ui::DataGrid* makeSearchGrid(db::Query& query, QWidget* parent) {
     QFont bold = grid->horizontalHeader()->font();
     bold.setBold(true);
     grid->horizontalHeader()->setFont(bold);
-    grid->horizontalHeader()->setStretchLastSection(true);
     RowIndicator::install(grid)->show();
     return grid;
 }
