@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "SearchGrid.h"
+#include "SearchText.h"
 #include "ToolbarStrip.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -32,16 +33,6 @@ constexpr int ModalCancel = 2;
 
 bool isRowId(const QString& name) {
     return name.compare(QStringLiteral("ROWID"), Qt::CaseInsensitive) == 0;
-}
-
-QString trimmedOfControls(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "CheckListModel.h"
 #include "SearchGrid.h"
+#include "SearchText.h"
 #include "ToolbarStrip.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -40,12 +41,6 @@ constexpr int CheckColumnWidth = 41;
 constexpr int FirstColumnWidth = 50;
 
 enum Marking { MarkAll, UnmarkAll, Invert };
-
-QString asciiUpper(QString text) {
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
-    return text;
-}
 
 QToolButton* pictureButton(QWidget* parent, const char* name, const QString& hint,
                            const QIcon& picture) {

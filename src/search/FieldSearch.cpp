@@ -1,28 +1,21 @@
 #include "FieldSearch.h"
 
+#include "SearchText.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "ui/DataGrid.h"
 
 namespace {
 
-QString trimmedOfControls(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 // Only a to z change case: the host's search compares the rest as typed.
-QString asciiCase(QString text, CaseMode mode) {
-    for (QChar& c : text) {
-        if (mode == CaseMode::Upper && c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-        else if (mode == CaseMode::Lower && c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() - u'A' + u'a');
+QString asciiCase(const QString& text, CaseMode mode) {
+    switch (mode) {
+        case CaseMode::Upper:
+            return asciiUpper(text);
+        case CaseMode::Lower:
+            return asciiLower(text);
+        case CaseMode::Identical:
+            break;
     }
     return text;
 }
@@ -56,11 +49,6 @@ Predicate Predicado(const QString& op, const QString& value) {
     if (op == u"Iniciado") return {QStringLiteral("LIKE ") + param, v + u'%'};
     if (op == u"Finalizado") return {QStringLiteral("LIKE ") + param, u'%' + v};
     return {op + u' ' + param, v};
-}
-
-QString quotedIdentifier(const QString& name) {
-    QString quoted = name;
-    return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 void wrapQuery(db::Query& query, const QString& sql, const QString& head, const QString& tail) {

@@ -40,9 +40,6 @@ struct Predicate {
 // it is. The value loses blanks and control characters at both ends.
 Predicate Predicado(const QString& op, const QString& value);
 
-// `name` as a quoted identifier, embedded quotes doubled.
-QString quotedIdentifier(const QString& name);
-
 // Replaces the query's text by `head`, the caller's SELECT as one entry,
 // `tail` and the two section marks.
 void wrapQuery(db::Query& query, const QString& sql,
