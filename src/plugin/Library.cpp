@@ -8,6 +8,9 @@
 #include <utility>
 
 #include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "DatabaseHelpers.h"
 #include "InstallationSettings.h"
 #include "ReportFileRun.h"
@@ -67,6 +70,9 @@ void makeLibraryObjects() {
     app->setTitle(QStringLiteral("Conferência Notas Entrada"));  // the caption of its message boxes
     app->holdMessages();  // the host shows no window while it loads the library
     F_PesquisaGlobal = app->create<TF_PesquisaGlobal>();
+    F_PesquisaGlobal2 = app->create<TF_PesquisaGlobal2>();
+    F_PesquisaGlobal5 = app->create<TF_PesquisaGlobal5>();
+    F_PesquisaGlobal5Report = app->create<TF_PesquisaGlobal5Report>();
     F_Erro = app->create<TF_Erro>();
     DataModule_Library = new TDataModule_Library(loadSettings());
     app->adopt(DataModule_Library);
@@ -190,6 +196,10 @@ std::int32_t writeReportFile(const ReportFileRequest& request) {
 void exit() {
     released = true;
     freeReference(F_PesquisaGlobal);
+    freeReference(F_PesquisaGlobal2);
+    freeReference(F_PesquisaGlobal5);
+    // The multi-select dialog goes with the application object at unload;
+    // its query lets the database go when the data module closes it.
     // Errors after this get the standard box rather than a freed dialog.
     if (app) app->clearExceptionHook();
     freeReference(F_Erro);
@@ -200,6 +210,7 @@ void unload() {
     // A process that ends without unloading the library has no event loop
     // left to destroy windows in: what remains goes with the process.
     ui::Application* released = std::exchange(app, nullptr);
+    F_PesquisaGlobal5Report = nullptr;
     if (QCoreApplication::instance()) delete released;
 }
 

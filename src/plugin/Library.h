@@ -11,8 +11,9 @@ class Application;
 }
 
 // The library-wide objects, each reachable through its reference while it
-// lives (cleared before it is freed); the lookup dialog's, F_PesquisaGlobal,
-// is declared with its class, for the windows that use it.
+// lives (cleared before it is freed); the search dialogs' (F_PesquisaGlobal,
+// F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report) are declared
+// with their classes, for the windows that use them.
 extern TDataModule_Library* DataModule_Library;
 
 namespace library {

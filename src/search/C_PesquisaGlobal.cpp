@@ -18,6 +18,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "SearchControls.h"
+#include "SearchGrid.h"
 #include "SearchText.h"
 #include "ToolbarStrip.h"
 #include "db/Field.h"
@@ -55,21 +57,6 @@ QRadioButton* modeButton(QWidget* parent, const char* name, const QString& capti
     // Kept as the control's hint; the dialog does not show hints as tooltips.
     button->setStatusTip(hint);
     return button;
-}
-
-const QList<QKeySequence> enterKeys{QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)};
-
-// A magnifying glass for the search button.
-QIcon searchIcon() {
-    QPixmap picture(16, 16);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 0, 128), 2));
-    painter.drawEllipse(QRectF(2, 2, 8, 8));
-    painter.setPen(QPen(QColor(128, 64, 0), 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(10, 10), QPointF(14, 14));
-    return QIcon(picture);
 }
 
 void refreshGrid(QTableView& grid, ui::QueryTableModel& source) {
@@ -130,24 +117,8 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() {
 }
 
 void TF_PesquisaGlobal::buildGrid() {
-    DBGrid1 = new ui::DataGrid(*Query, this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1 = makeSearchGrid(*Query, this);
     DataSource1 = &DBGrid1->tableModel();
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->setTabKeyNavigation(true);
-    DBGrid1->setWordWrap(false);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
-    // Every new result is measured again: the model's reset forgets the widths.
-    connect(DataSource1, &QAbstractItemModel::modelReset, DBGrid1,
-            &QTableView::resizeColumnsToContents);
-    QFont bold = DBGrid1->horizontalHeader()->font();
-    bold.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(bold);
-    // The row indicator: a narrow strip that marks the current row.
-    DBGrid1->verticalHeader()->show();
-    DBGrid1->verticalHeader()->setHighlightSections(true);
-    DBGrid1->verticalHeader()->setFixedWidth(12);
 }
 
 void TF_PesquisaGlobal::buildToolBar() {
@@ -180,7 +151,6 @@ void TF_PesquisaGlobal::buildSearchPanel() {
 
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    Word_Search->setFixedWidth(311);
 
     B_Pesquisa = flatButton(Panel1, "B_Pesquisa", QStringLiteral("&Pesquisar"));
     B_Pesquisa->setIcon(searchIcon());
@@ -194,6 +164,7 @@ void TF_PesquisaGlobal::buildSearchPanel() {
           static_cast<QWidget*>(RadioButton2), static_cast<QWidget*>(RadioButton3)})
         modes->addWidget(control);
     modes->addStretch();
+    growWithForm(this, Word_Search, 311);
     auto* word = new QHBoxLayout;
     word->addWidget(Word_Search);
     word->addWidget(B_Pesquisa);
@@ -212,14 +183,15 @@ void TF_PesquisaGlobal::buildMenus() {
                                  {QKeySequence(Qt::Key_F3)});
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys);
+    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys());
     Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"),
                                {QKeySequence(Qt::Key_Escape)});
     ui::setContextMenu(DBGrid1, PopupMenu1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = ui::addMenuItem(PopupMenu2, "Pesquisar2", QStringLiteral("&Localizar"), enterKeys);
+    Pesquisar2 =
+        ui::addMenuItem(PopupMenu2, "Pesquisar2", QStringLiteral("&Localizar"), enterKeys());
     ui::setContextMenu(Panel1, PopupMenu2);
 }
 

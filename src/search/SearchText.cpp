@@ -2,7 +2,15 @@
 
 namespace {
 
-// The host's trim: every character up to the blank counts as blank.
+// Characters `from` to `to` of `text`, counted from 1; empty when the range
+// ends before it starts.
+QString chars(const QString& text, qsizetype from, qsizetype to) {
+    if (to < from) return {};
+    return text.mid(from - 1, to - from + 1);
+}
+
+}  // namespace
+
 QString trimmedOfControls(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -11,6 +19,10 @@ QString trimmedOfControls(const QString& text) {
     while (end > begin && text[end - 1].unicode() <= u' ')
         --end;
     return text.mid(begin, end - begin);
+}
+
+QString quotedIdentifier(QString name) {
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 QString asciiUpper(QString text) {
@@ -24,19 +36,6 @@ QString asciiLower(QString text) {
         if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() - u'A' + u'a');
     return text;
 }
-
-// Characters `from` to `to` of `text`, counted from 1; empty when the range
-// ends before it starts.
-QString chars(const QString& text, qsizetype from, qsizetype to) {
-    if (to < from) return {};
-    return text.mid(from - 1, to - from + 1);
-}
-
-QString quotedName(QString name) {
-    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
-}  // namespace
 
 QString wordSearchPattern(const QString& typed, SearchMode mode) {
     const QString word = trimmedOfControls(asciiUpper(typed));
@@ -81,7 +80,7 @@ QString columnOrderText(const QString& text, const QString& fieldName) {
     QString result = prefix;
     if (!filter.isEmpty()) result += QStringLiteral(" where ") + trimmedOfControls(filter);
 
-    const QString quoted = quotedName(fieldName);
+    const QString quoted = quotedIdentifier(fieldName);
     const QString ascending = QStringLiteral(" ASC /* ORDER ASC */");
     const bool wasAscending = text.contains(QStringLiteral(" order by ") + quoted + ascending);
     const QString direction = wasAscending ? QStringLiteral(" DESC /* ORDER DESC */") : ascending;

@@ -6,6 +6,14 @@
 // The text steps of the lookup dialog, kept apart from any window: the value
 // of its word-search parameter and the query text its title clicks produce.
 
+// The host's trim: every character up to the blank counts as blank.
+QString trimmedOfControls(const QString& text);
+// `name` as a quoted identifier, embedded quotes doubled.
+QString quotedIdentifier(QString name);
+// Only a to z change case; accented and other letters stay as typed.
+QString asciiUpper(QString text);
+QString asciiLower(QString text);
+
 // Where the typed word must sit in the searched column.
 enum class SearchMode { Contains, StartsWith, EndsWith };
 

@@ -32,8 +32,11 @@ void DataGrid::followQuery() {
     for (int c = 0; c < model_.columnCount(); ++c)
         setColumnHidden(c, !q.field(c).visible());
     if (!q.active() || q.isEmpty()) return;
-    setCurrentIndex(
-        model_.index(q.recNo() - 1, currentIndex().isValid() ? currentIndex().column() : 0));
+    // The current column stays, or the first one shown becomes current.
+    int column = currentIndex().isValid() ? currentIndex().column() : 0;
+    while (column < model_.columnCount() - 1 && isColumnHidden(column))
+        ++column;
+    setCurrentIndex(model_.index(q.recNo() - 1, column));
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,5 +1,5 @@
-// The error dialog in the library's life: made at start-up after the lookup
-// dialog and before the data module, installed by DBSync as the exception
+// The error dialog in the library's life: made at start-up after the search
+// dialogs and before the data module, installed by DBSync as the exception
 // hook, freed by LibExit.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include <stdexcept>
 
 #include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "DemoDatabase.h"
 #include "HostDriver.h"
 #include "Library.h"
@@ -35,7 +38,8 @@ TEST(LibraryHookTest, StartUpMakesTheDialogDBSyncHooksItAndLibExitFreesIt) {
     library::startUp();
     ui::Application& app = library::application();
     ASSERT_NE(F_Erro, nullptr);
-    EXPECT_EQ(app.owned(), (QList<QObject*>{F_PesquisaGlobal, F_Erro, DataModule_Library}));
+    EXPECT_EQ(app.owned(), (QList<QObject*>{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                            F_PesquisaGlobal5Report, F_Erro, DataModule_Library}));
     EXPECT_FALSE(app.exceptionHook());
 
     // The host's connection, with the role enabled.
@@ -68,8 +72,15 @@ TEST(LibraryHookTest, StartUpMakesTheDialogDBSyncHooksItAndLibExitFreesIt) {
     });
     EXPECT_TRUE(shown.startsWith(u"Uma tabela necessária")) << shown.toStdString();
 
+    // A query of the dialog that outlives LibExit, open on the data module's
+    // connection when it goes.
+    F_PesquisaGlobal5Report->Query->setSqlText(QStringLiteral("select 1 from dual"));
+    F_PesquisaGlobal5Report->Query->open();
+
     library::exit();
     EXPECT_EQ(F_Erro, nullptr);
+    // The multi-select dialog is left to the application object.
+    EXPECT_EQ(app.owned(), QList<QObject*>{F_PesquisaGlobal5Report});
     EXPECT_FALSE(app.exceptionHook());
     library::unload();
     db::Session::defaultSession().closeConnection(handle);

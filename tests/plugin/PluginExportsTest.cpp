@@ -192,15 +192,19 @@ TEST_F(PluginExportsTest, OnlyTheLowByteMakesTheReportModal) {
 
 // Last: the library's release, twice, and what a late call then does.
 TEST_F(PluginExportsTest, LibExitTwiceThenNothingButUnloading) {
-    const auto lookups = [] {
-        int n = 0;
+    const auto windows = [] {
+        QStringList names;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == u"F_PesquisaGlobal") ++n;
-        return n;
+            if (w->objectName().startsWith(u"F_PesquisaGlobal")) names << w->objectName();
+        names.sort();
+        return names;
     };
-    EXPECT_EQ(lookups(), 1);  // made at load, hidden until a lookup opens it
+    // Made at load, hidden until a caller opens them.
+    EXPECT_EQ(windows(), (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                      "F_PesquisaGlobal5Report"}));
     libExit();
-    EXPECT_EQ(lookups(), 0);
+    // The multi-select dialog stays for the unload.
+    EXPECT_EQ(windows(), QStringList{"F_PesquisaGlobal5Report"});
     libExit();
     EXPECT_THROW(dbSync(0, handle, 0), std::exception);
 }

@@ -18,6 +18,7 @@
 #include "C_PesquisaGlobal.h"
 #include "QtPrinters.h"
 #include "ScratchDatabase.h"
+#include "SearchDialogFixture.h"
 #include "db/Database.h"
 #include "db/Error.h"
 #include "db/Query.h"
@@ -160,6 +161,35 @@ TEST_F(PesquisaGlobalTest, HasItsCaptionSizesAndUnshownHints) {
                   QStringLiteral("Considera o início do campo para executar a pesquisa"));
         EXPECT_TRUE(inicio->toolTip().isEmpty());
         EXPECT_TRUE(inicio->font().italic());
+    });
+}
+
+TEST_F(PesquisaGlobalTest, EnlargedTheWordAndTheGridTakeTheRoomAndColumnsFitTheirContents) {
+    prepareSupplierLookup();
+    open([&] {
+        EXPECT_EQ(dlg.Word_Search->width(), 311);
+        searchtest::expectStretchesAndFits(dlg, dlg.Word_Search, dlg.DBGrid1);
+    });
+}
+
+TEST_F(PesquisaGlobalTest, TheRowIndicatorMarksTheCurrentRowOnly) {
+    prepareSupplierLookup();
+    open([&] {
+        QHeaderView* indicator = dlg.DBGrid1->verticalHeader();
+        ASSERT_TRUE(indicator->isVisible());
+        const auto marked = [&](int row) {
+            const QImage strip = indicator->grab().toImage();
+            const int top = indicator->sectionViewportPosition(row);
+            for (int y = top + 1; y < top + indicator->sectionSize(row) - 1; ++y)
+                for (int x = 1; x < strip.width() - 2; ++x)
+                    if (strip.pixelColor(x, y).lightness() < 64) return true;
+            return false;
+        };
+        EXPECT_TRUE(marked(0));
+        EXPECT_FALSE(marked(1));
+        press(dlg.DBGrid1, Qt::Key_Down);
+        EXPECT_FALSE(marked(0));
+        EXPECT_TRUE(marked(1));
     });
 }
 

@@ -110,6 +110,7 @@ private:
     Typed routineCall(const QualifiedName& name, const Expr* call, const Scope& scope, int offset);
     std::vector<Typed> arguments(const Expr& e, const Scope& scope);
     std::optional<Resolved> resolve(const QualifiedName& name, const Scope& scope) const;
+    const Source* rowIdSource(const QualifiedName& name, const Scope& scope) const;
 
     // operator chains (GeneratorChain.cpp)
     Typed chain(const Expr& e, const Scope& scope);

@@ -227,10 +227,29 @@ Typed Generator::subquery(const Expr& e, const Scope& scope) {
     return node(p, DataType::Unknown, Prec::Comparison);
 }
 
+// ROWID, or TABLE.ROWID, of a table in the FROM list: SQLite's rowid, which
+// stays with the row for its life as the host's does. Unqualified, it needs
+// exactly one table in the FROM list. Null when `name` is no row identifier.
+const Generator::Source* Generator::rowIdSource(const QualifiedName& name,
+                                                const Scope& scope) const {
+    if (name.size() > 2 || name.back().quoted || name.back().text != u"ROWID") return nullptr;
+    const Source* table = nullptr;
+    for (const Source& s : scope.sources) {
+        if (s.sqliteTable.isEmpty() || !s.readFrom.isEmpty()) continue;
+        if (name.size() == 2 && s.name != name[0].text) continue;
+        if (table) throw Error(QStringLiteral("ORA-00918: column ambiguously defined"));
+        table = &s;
+    }
+    return table;
+}
+
 Typed Generator::column(const Expr& e, const Scope& scope) {
     // "nm DOT nm": three entries, a tree of two levels.
     if (const std::optional<Resolved> r = resolve(e.name, scope))
         return leaf(r->source->columnSql(r->column->name), r->column->type, e.offset, 3, 2);
+    if (const Source* table = rowIdSource(e.name, scope))
+        return leaf(quoteIdentifier(table->name) + QStringLiteral(".ROWID"), DataType::Integer,
+                    e.offset, 3, 2);
     if (e.name.size() == 1 && !e.name[0].quoted) {
         const QString& word = e.name[0].text;
         if (word == u"SYSDATE") return function(u"ora_sysdate", {}, DataType::DateTime, e.offset);
