@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db::sqlite::dialect {
@@ -15,6 +16,15 @@ struct Name {
     bool operator==(const Name&) const = default;
 };
 using QualifiedName = std::vector<Name>;
+
+// A data type as CAST names it: NUMBER(10,2), VARCHAR2(20 CHAR), DATE.
+struct TypeName {
+    QString name;              // upper case
+    std::optional<int> size;   // precision or length
+    std::optional<int> scale;  // after the comma
+    QString unit;              // "CHAR" or "BYTE" after a length, else empty
+    bool operator==(const TypeName&) const = default;
+};
 
 struct Select;
 struct Expr;
@@ -42,6 +52,10 @@ struct Expr {
         Like,       // args[0] LIKE args[1] [ESCAPE args[2]]; negated
         IsNull,     // args[0] IS [NOT] NULL; negated
         Subquery,   // (query) as a value
+        Extract,    // EXTRACT(text FROM args[0]); text: the field, upper case
+        Trim,       // TRIM(op [args[1]] FROM args[0]); op: LEADING, TRAILING, BOTH or empty
+        Cast,       // CAST(args[0] AS type)
+        Datetime,   // op: DATE or TIMESTAMP; text: the literal's value
     };
 
     Kind kind = Kind::Null;
@@ -58,6 +72,7 @@ struct Expr {
     std::vector<ExprPtr> args;
     std::vector<QString> ops;  // Chain: the operator before each of args[1..]
     SelectPtr query;
+    TypeName type;  // Cast
 };
 
 struct SelectItem {

@@ -57,7 +57,8 @@ void Catalog::load() {
                 const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
                 const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
                 t.columns.push_back({QString::fromUtf8(column).toUpper(), typeFromDeclaration(type),
-                                     affinityFromDeclaration(type)});
+                                     affinityFromDeclaration(type), fixedTextLength(type),
+                                     isTimestamp(type)});
             }
         }
         sqlite3_finalize(info);

@@ -187,6 +187,9 @@ ExprPtr Parser::primary() {
         case TokenKind::Identifier:
             if (t.isWord(u"NULL")) return makeExpr(Expr::Kind::Null, take().offset);
             if (t.isWord(u"CASE")) return caseExpression();
+            if (peek(1).kind == TokenKind::String &&
+                (t.isWord(u"DATE") || t.isWord(u"TIMESTAMP") || t.isWord(u"INTERVAL")))
+                return datetimeLiteral();
             if (isReserved(t)) fail(QStringLiteral("an expression"));
             return nameOrCall();
         case TokenKind::Symbol:
@@ -230,6 +233,9 @@ ExprPtr Parser::nameOrCall() {
         e->name = std::move(parts);
         e->outerJoin = true;
         return e;
+    }
+    if (parts.size() == 1 && !parts[0].quoted && peek().isSymbol(u"(")) {
+        if (ExprPtr form = specialForm(parts[0].text, offset)) return form;
     }
     if (!acceptSymbol(u"(")) {
         auto e = makeExpr(Expr::Kind::Column, offset);
