@@ -182,7 +182,9 @@ Typed Generator::castToNumber(Typed value, const TypeName& type, int offset) con
     if (!isNumeric(value.type))
         value = function(u"ora_to_number", {value}, DataType::Float, offset);
     const bool whole = type.name != u"NUMBER";
-    const std::optional<int> scale = type.scale ? type.scale : whole ? 0 : std::optional<int>();
+    // NUMBER(p) has no places; NUMBER alone keeps them all.
+    const std::optional<int> scale =
+        type.scale ? type.scale : (whole || type.size) ? 0 : std::optional<int>();
     if (scale) {
         const DataType rounded = *scale <= 0 ? DataType::Integer : DataType::Float;
         if (*scale > 0 || value.type != DataType::Integer)
