@@ -182,6 +182,8 @@ TEST_F(DialectFormsTest, GroupedQueriesShowOnlyWhatIsGrouped) {
          "ORA-00979: not a GROUP BY expression (at line 1, column 44)"},
         {"select * from s.t group by k",
          "ORA-00979: not a GROUP BY expression (at line 1, column 8)"},
+        {"select 1 + max(count(k)) from s.t",
+         "ORA-00978: nested group function without GROUP BY (at line 1, column 16)"},
         // Expressions of grouped terms, group functions, constants and the
         // columns of an enclosing query are fine.
         {"select (k + 1) * 2, count(*) + 1 from s.t group by k + 1 order by 1", "4, 6"},

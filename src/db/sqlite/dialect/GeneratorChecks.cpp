@@ -14,6 +14,16 @@ bool isGroupFunction(const Expr& e) {
     return Generator::aggregateIn(e) == &e;
 }
 
+// A group function inside another one, not looking into sub-selects.
+const Expr* nestedGroupFunction(const Expr& e) {
+    const bool group = isGroupFunction(e);
+    for (const ExprPtr& a : e.args) {
+        const Expr* inner = group ? Generator::aggregateIn(*a) : nestedGroupFunction(*a);
+        if (inner) return inner;
+    }
+    return nullptr;
+}
+
 // A type's family: values of two families never mix in one result column.
 int family(DataType t) {
     switch (t) {
@@ -48,6 +58,12 @@ void Generator::checkGrouping(const SelectCore& c, const Scope& scope,
         for (const OrderItem& o : *orderBy)
             if (const Expr* a = aggregateIn(*o.expr)) throw errorAt(sql_, a->offset, singleGroup);
         return;
+    }
+    if (c.groupBy.empty()) {
+        for (const SelectItem& item : c.items)
+            if (const Expr* nested = nestedGroupFunction(*item.expr))
+                throw errorAt(sql_, nested->offset,
+                              QStringLiteral("ORA-00978: nested group function without GROUP BY"));
     }
     const QString error =
         c.groupBy.empty() ? singleGroup : QStringLiteral("ORA-00979: not a GROUP BY expression");
