@@ -75,6 +75,8 @@ TEST_F(DialectFormsTest, TrimRemovesOneCharacterFromTheSidesItNames) {
         {"select '[' || trim(trailing from '  a  ') || ']' from dual", "[  a]"},
         {"select '[' || trim(both from '  a  ') || ']' from dual", "[a]"},
         {"select trim(0 from 100) from dual", "1"},
+        {"select trim(leading 10 from 101) from dual",
+         "ORA-30001: trim set should have only one character"},
         {"select trim('  a ') from dual", "a"},
         {"select trim(leading null from 'a') from dual", "NULL"},
         {"select trim(leading 'x' from 'xxx') from dual", "NULL"},

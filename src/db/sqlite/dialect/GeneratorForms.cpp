@@ -122,13 +122,13 @@ Typed Generator::trim(const Expr& e, const Scope& scope) {
     return function(u"ora_ltrim", args, DataType::String, e.offset);
 }
 
-// The one character TRIM removes: a literal is checked here, anything else
-// when it runs.
+// The one character TRIM removes: a text literal is checked here, anything
+// else (a number in the host's text form among them) when it runs.
 Typed Generator::trimCharacter(const Expr& e, const Scope& scope) {
     Typed c = expr(e, scope);
-    const bool literal = e.kind == Expr::Kind::String || e.kind == Expr::Kind::Number;
-    if (!literal) return function(u"ora_trim_character", {c}, DataType::String, e.offset);
-    if (e.kind == Expr::Kind::String && e.text.isEmpty()) return c;  // NULL
+    if (e.kind != Expr::Kind::String)
+        return function(u"ora_trim_character", {c}, DataType::String, e.offset);
+    if (e.text.isEmpty()) return c;  // NULL
     if (characterCount(e.text) != 1)
         throw errorAt(sql_, e.offset,
                       QStringLiteral("ORA-30001: trim set should have only one character"));
@@ -183,8 +183,9 @@ Typed Generator::castToNumber(Typed value, const TypeName& type, int offset) con
         value = function(u"ora_to_number", {value}, DataType::Float, offset);
     const bool whole = type.name != u"NUMBER";
     // NUMBER(p) has no places; NUMBER alone keeps them all.
-    const std::optional<int> scale =
-        type.scale ? type.scale : (whole || type.size) ? 0 : std::optional<int>();
+    const std::optional<int> scale = type.scale             ? type.scale
+                                     : (whole || type.size) ? 0
+                                                            : std::optional<int>();
     if (scale) {
         const DataType rounded = *scale <= 0 ? DataType::Integer : DataType::Float;
         if (*scale > 0 || value.type != DataType::Integer)

@@ -490,13 +490,7 @@ Typed Generator::ungrouped(const Expr& e, const Scope& scope) {
 // position, where the host sees a constant.
 Typed Generator::notPosition(Typed term, const Expr& e) const {
     if (!isIntegerConstant(e)) return term;
-    // "CAST LP expr AS typetoken RP"
-    Piece p(e.offset);
-    p << u"CAST(";
-    p.add(term, 2);
-    p << u" AS INTEGER)";
-    p.reaches(6);
-    return node(p, DataType::Integer, Prec::Primary);
+    return sqliteCast(term, u"INTEGER", DataType::Integer, e.offset);
 }
 
 // rownum compared with a number in WHERE: the number of rows it lets through.
