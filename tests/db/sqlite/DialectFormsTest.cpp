@@ -148,6 +148,24 @@ TEST_F(DialectFormsTest, DatetimeLiteralsAreCheckedAsTheHostReadsThem) {
     });
 }
 
+// A date compared with a text reads the text in the session's format; with
+// a number it does not compare.
+TEST_F(DialectFormsTest, ADateComparesWithATextReadAsADate) {
+    check({
+        {"select k from s.f where d >= '05/03/2024'", "1"},
+        {"select k from s.f where '06/03/2024' > d", "1"},
+        {"select k from s.f where d between '01/03/2024' and '31/03/2024'", "1"},
+        {"select k from s.f where d in ('04/03/2024', '05/03/2024')", ""},  // the time counts
+        {"select k from s.f where d = '05/03/2024 10:20:30'",
+         "ORA-01830: date format picture ends before converting entire input string"},
+        {"select k from s.f where d = 5",
+         "ORA-00932: inconsistent datatypes: expected DATE got NUMBER (at line 1, column 25)"},
+        {"select k from s.f where 5 < d",
+         "ORA-00932: inconsistent datatypes: expected NUMBER got DATE (at line 1, column 25)"},
+        {"select decode(d, '05/03/2024', 'x', 'y') from s.f where k = 1", "y"},
+    });
+}
+
 // Two fixed-width operands (CHAR, text literals, their concatenation)
 // compare as if the shorter had blanks up to the longer's length; with a
 // variable-width one the blanks count.

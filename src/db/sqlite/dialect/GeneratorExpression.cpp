@@ -295,8 +295,20 @@ Typed Generator::comparison(const QString& op, Typed left, Typed right, int offs
     return node(p, DataType::Unknown, Prec::Comparison);
 }
 
-// `right` as it compares with `left`: a text read as a number when `left` is one.
+// `right` as it compares with `left`: a text read as a number when `left`
+// is one, as a date in the session's format when `left` is a date; a number
+// and a date do not compare.
 Typed Generator::converted(const Typed& left, Typed right, int offset) {
+    if (left.type == DataType::DateTime && isNumeric(right.type))
+        throw errorAt(
+            sql_, offset,
+            QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+    if (isNumeric(left.type) && right.type == DataType::DateTime)
+        throw errorAt(
+            sql_, offset,
+            QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+    if (left.type == DataType::DateTime && right.type == DataType::String)
+        return function(u"ora_to_date", {std::move(right)}, DataType::DateTime, offset);
     if (!isNumeric(left.type) || right.type != DataType::String) return right;
     return function(u"ora_text_num", {std::move(right)}, DataType::Unknown, offset);
 }
