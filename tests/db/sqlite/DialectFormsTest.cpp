@@ -148,6 +148,33 @@ TEST_F(DialectFormsTest, DatetimeLiteralsAreCheckedAsTheHostReadsThem) {
     });
 }
 
+// ANY and ALL compare with each value of a list or a query, in the host's
+// three-valued logic: NULL where a comparison with NULL leaves it open.
+TEST_F(DialectFormsTest, AnyAndAllCompareWithEachValue) {
+    check({
+        {"select k from s.t where k = any (1, 3)", "1"},
+        {"select k from s.t where k < all (2, 3) order by k", "1"},
+        {"select k from s.t where k > some (select k from s.t)", "2"},
+        {"select k from s.t where k >= all (select k from s.t)", "2"},
+        {"select k from s.t a where v = any (select v from s.t b where b.k = a.k) order by k",
+         "1, 2"},
+        {"select k from s.t where '3' <> all (select k from s.t where k > 1) order by k", "1, 2"},
+        // No rows: ALL holds, ANY does not.
+        {"select count(*) from s.t where k > all (select k from s.t where k > 5)", "2"},
+        {"select count(*) from s.t where k = any (select k from s.t where k > 5)", "0"},
+        // 1 > NULL is open, so are 1 > ALL (NULL, 0) and NOT of it.
+        {"select count(*) from dual where not (1 > all (select null from dual union all select 0 "
+         "from dual))",
+         "0"},
+        {"select count(*) from dual where not (3 = any (select to_number(null) from dual union "
+         "all select 1 from dual))",
+         "0"},
+        {"select count(*) from dual where not (1 = any (2, null))", "0"},
+        {"select count(*) from dual where not (1 = any (select 2 from dual))", "1"},
+        {"select k from s.t where k = any (select k, v from s.t)", "ORA-00913: too many values"},
+    });
+}
+
 // A date compared with a text reads the text in the session's format; with
 // a number it does not compare.
 TEST_F(DialectFormsTest, ADateComparesWithATextReadAsADate) {

@@ -99,6 +99,8 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         "SELECT EXTRACT(YEAR FROM d), TRIM(LEADING '0' FROM a || b), TRIM(c FROM d), TRIM(BOTH "
         "FROM e), TRIM(f), TRIM(leading), CAST(x + 1 AS NUMBER(*,-2)), CAST(y AS VARCHAR2(3 "
         "CHAR)), DATE '2024-01-31', TIMESTAMP 'it''s' FROM t",
+        "SELECT a FROM t WHERE a + 1 = ANY (1, 2) AND b > SOME (SELECT c FROM u) AND NOT c <= "
+        "ALL (SELECT d FROM v)",
     };
     for (const char* sql : statements) {
         const QString printed = printStatement(*parseStatement(QString::fromUtf8(sql)));

@@ -124,6 +124,7 @@ private:
     Typed castToText(Typed value, const TypeName& type, int offset) const;
     Typed castToDate(Typed value, bool timestamp, int offset) const;
     Typed datetime(const Expr& e) const;
+    Typed quantified(const Expr& e, const Scope& scope);
     Typed sqliteCast(const Typed& value, QStringView sqliteType, DataType type, int offset) const;
 
     // the host's checks where SQLite answers silently (GeneratorChecks.cpp)

@@ -141,6 +141,8 @@ Typed Generator::expr(const Expr& e, const Scope& scope) {
             return cast(e, scope);
         case Expr::Kind::Datetime:
             return datetime(e);
+        case Expr::Kind::Quantified:
+            return quantified(e, scope);
     }
     fail(e.offset, QStringLiteral("expression"));
 }

@@ -245,6 +245,59 @@ Typed Generator::castToDate(Typed value, bool timestamp, int offset) const {
     return value;
 }
 
+// x op ANY (a, b) is x op a OR x op b; ALL joins them with AND. Over a
+// query, in the host's three-valued logic: true or false as soon as a row
+// decides it, NULL when only a comparison with NULL could, e.g. for ANY
+//   CASE WHEN EXISTS (rows where x op c) THEN 1
+//        WHEN EXISTS (rows where (x op c) IS NULL) THEN NULL ELSE 0 END
+// and for ALL a row where NOT (x op c) decides 0, none at all 1.
+// "SELECT 1 FROM (query) AS q WHERE cond" as EXISTS (subquery) writes it.
+Typed Generator::quantified(const Expr& e, const Scope& scope) {
+    const Typed left = expr(*e.args[0], scope);
+    const bool all = e.text == u"ALL";
+    if (!e.query) {
+        std::vector<Typed> terms;
+        for (size_t i = 1; i < e.args.size(); ++i)
+            terms.push_back(comparison(e.op, left, expr(*e.args[i], scope), e.offset));
+        if (terms.size() == 1) return terms.front();
+        const std::vector<QString> ops(terms.size() - 1,
+                                       all ? QStringLiteral("AND") : QStringLiteral("OR"));
+        return run(std::move(terms), ops, all ? Prec::And : Prec::Or, DataType::Unknown, e.offset);
+    }
+    std::vector<OutputColumn> outputs;
+    const Typed rows = select(*e.query, &scope, outputs);
+    if (outputs.size() > 1) throw Error(QStringLiteral("ORA-00913: too many values"));
+    const QString alias = QStringLiteral("quantified_%1").arg(++subqueryCount_);
+    Typed column = leaf(quoteIdentifier(alias) + u'.' + quoteIdentifier(outputs.front().name),
+                        outputs.front().type, e.offset, 3, 2);
+    column.fixedWidth = outputs.front().fixedWidth;
+    const Typed test = comparison(e.op, left, column, e.offset);
+    const auto exists = [&](const Typed& condition) {
+        Piece inner(e.offset);
+        inner << u"SELECT 1 FROM (";
+        fromItem(inner, rows.sql, rows.reach, 6);
+        inner << u") AS " << quoteIdentifier(alias) << u" WHERE ";
+        inner.reaches(10);
+        clause(inner, condition, 5);
+        Piece p(e.offset);
+        p << u"EXISTS (";
+        p.add(query(inner), 2);
+        p << u")";
+        p.reaches(4);
+        return node(p, DataType::Unknown, Prec::Primary);
+    };
+    const auto number = [&](const char* value) {
+        return leaf(QString::fromLatin1(value), DataType::Integer, e.offset);
+    };
+    const Typed decided =
+        all ? prefixed(u"NOT", test, Prec::Not, DataType::Unknown, e.offset) : test;
+    const Typed undecided = all ? number("1") : number("0");
+    return caseOf(nullptr,
+                  {{exists(decided), all ? number("0") : number("1")},
+                   {exists(isTest(test, nullptr, false, e.offset)), number("NULL")}},
+                  &undecided, e.offset);
+}
+
 // DATE 'yyyy-mm-dd' and TIMESTAMP 'yyyy-mm-dd hh24:mi:ss[.ff]', the time's
 // later parts optional: checked here, written in the stored form.
 Typed Generator::datetime(const Expr& e) const {

@@ -80,6 +80,7 @@ private:
     ExprPtr trimForm(int offset);
     ExprPtr castForm(int offset);
     ExprPtr datetimeLiteral();
+    ExprPtr quantified(const QString& op, ExprPtr left);
     TypeName typeName();
     int integer();
     std::vector<ExprPtr> expressionList();

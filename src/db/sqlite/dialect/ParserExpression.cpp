@@ -83,8 +83,10 @@ ExprPtr Parser::predicate() {
     for (QStringView op : comparisons) {
         if (!acceptSymbol(op)) continue;
         const bool notEqual = op == u"!=" || op == u"^=";
-        return comparison(notEqual ? QStringLiteral("<>") : op.toString(), std::move(left),
-                          additive());
+        const QString written = notEqual ? QStringLiteral("<>") : op.toString();
+        if ((atWord(u"ANY") || atWord(u"SOME") || atWord(u"ALL")) && peek(1).isSymbol(u"("))
+            return quantified(written, std::move(left));
+        return comparison(written, std::move(left), additive());
     }
 
     const bool negated =

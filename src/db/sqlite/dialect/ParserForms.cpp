@@ -1,6 +1,6 @@
 // Syntax forms that look like calls but take keywords: EXTRACT(field FROM
-// x), TRIM(LEADING c FROM s), CAST(x AS type), and DATE '...' and
-// TIMESTAMP '...' literals.
+// x), TRIM(LEADING c FROM s), CAST(x AS type); DATE '...' and TIMESTAMP
+// '...' literals; comparisons with ANY and ALL.
 #include "Parser.h"
 
 namespace db::sqlite::dialect {
@@ -82,6 +82,23 @@ ExprPtr Parser::castForm(int offset) {
     e->args.push_back(expression());
     expectWord(u"AS");
     e->type = typeName();
+    expectSymbol(u")");
+    return e;
+}
+
+// x op ANY (list or query), SOME the same, x op ALL (...).
+ExprPtr Parser::quantified(const QString& op, ExprPtr left) {
+    auto e = makeExpr(Expr::Kind::Quantified, left->offset);
+    e->op = op;
+    e->text = take().text == u"ALL" ? QStringLiteral("ALL") : QStringLiteral("ANY");
+    e->args.push_back(std::move(left));
+    expectSymbol(u"(");
+    if (atWord(u"SELECT")) {
+        e->query = select();
+    } else {
+        for (ExprPtr& item : expressionList())
+            e->args.push_back(std::move(item));
+    }
     expectSymbol(u")");
     return e;
 }

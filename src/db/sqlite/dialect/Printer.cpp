@@ -70,6 +70,7 @@ int precedence(const Expr& e) {
         case Expr::Kind::Between:
         case Expr::Kind::Like:
         case Expr::Kind::IsNull:
+        case Expr::Kind::Quantified:
             return Comparison;
         default:
             return Primary;
@@ -163,6 +164,10 @@ QString expr(const Expr& e) {
             return QStringLiteral("CAST(%1 AS %2)").arg(expr(*e.args[0]), typeName(e.type));
         case Expr::Kind::Datetime:
             return e.op + u' ' + stringLiteral(e.text);
+        case Expr::Kind::Quantified:
+            return QStringLiteral("%1 %2 %3 (%4)")
+                .arg(operand(*e.args[0], Comparison + 1), e.op, e.text,
+                     e.query ? select(*e.query) : list(e.args, 1));
     }
     return {};
 }
