@@ -26,7 +26,7 @@ sqlite3* fixture() {
                      " NOTA_ENTRADA NUMBER(10), DATA_ENTRADA DATE, ORIGEM VARCHAR2(1));"
                      "CREATE TABLE \"KORVA_MAT.ITEM_ENTRADA\" (SEQUENCIAL_NOTA_ENTRADA NUMBER(10),"
                      " CODIGO_MATERIAL NUMBER(10), VALOR_TOTAL NUMBER(15,2));"
-                     "CREATE TABLE T (A NUMBER, B VARCHAR2(10));",
+                     "CREATE TABLE T (A NUMBER, B VARCHAR2(10), C CHAR(5), D TIMESTAMP);",
                      nullptr, nullptr, nullptr);
         return d;
     }();

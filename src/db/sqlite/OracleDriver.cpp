@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "DialectRuntime.h"
 #include "HostFunctions.h"
 #include "SqliteConnection.h"
 #include "dialect/OracleTranslator.h"
@@ -22,6 +23,7 @@ void noRoleGranted(sqlite3_context* context, int, sqlite3_value** arguments) {
 void useHostDialect(SqliteConnection& connection) {
     sqlite3* db = connection.handle();
     registerHostFunctions(db, &connection.hostSettings());
+    registerDialectRuntime(db);
     sqlite3_create_function(db, "ora_set_role", 2, SQLITE_UTF8, nullptr, noRoleGranted, nullptr,
                             nullptr);
     // LIKE compares case by case on the host.

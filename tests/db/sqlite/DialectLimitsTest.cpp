@@ -159,7 +159,7 @@ TEST_F(DialectRunTest, WhatSqliteWouldRefuseIsRefusedInTheHostsWords) {
          "ORA-00934: group function is not allowed here (at line 1, column 31)"},
         {"update s.t set v = max(v)",
          "ORA-00934: group function is not allowed here (at line 1, column 20)"},
-        {"select count(count(k)) from s.t",
+        {"select count(count(k)) from s.t group by k",
          "ORA-03001: unimplemented feature (nested group function at line 1, column 14)"},
         {"select max(rownum) from s.t",
          "ORA-03001: unimplemented feature (ROWNUM in this place at line 1, column 12)"},

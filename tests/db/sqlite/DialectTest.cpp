@@ -35,6 +35,23 @@ TEST(DialectParserTest, ErrorsNameWhatAndWhere) {
          "ORA-03001: unimplemented feature (ANSI JOIN at line 1, column 17)"},
         {"MERGE INTO t USING u ON (1 = 1)",
          "ORA-03001: unimplemented feature (MERGE at line 1, column 1)"},
+        {"WITH q AS (SELECT 1 FROM dual) SELECT * FROM q",
+         "ORA-03001: unimplemented feature (WITH at line 1, column 1)"},
+        // A word that starts no statement of the host's.
+        {"SELEC * FROM t",
+         "ORA-00900: invalid SQL statement (expected a statement, found 'SELEC' at line 1, "
+         "column 1)"},
+        {"\n  show tables",
+         "ORA-00900: invalid SQL statement (expected a statement, found 'show' at line 2, "
+         "column 3)"},
+        {"SELECT CAST(a AS) FROM t",
+         "ORA-00900: invalid SQL statement (expected a data type, found ')' at line 1, column "
+         "17)"},
+        {"SELECT TRIM(LEADING 'x' s) FROM t",
+         "ORA-00900: invalid SQL statement (expected FROM, found 's' at line 1, column 25)"},
+        {"SELECT CAST(a AS NUMBER(1.5)) FROM t",
+         "ORA-00900: invalid SQL statement (expected an integer, found '1.5' at line 1, column "
+         "25)"},
         {"SELECT a FROM t FOR UPDATE",
          "ORA-03001: unimplemented feature (FOR UPDATE at line 1, column 17)"},
         {"SELECT a @ b FROM t",
@@ -79,6 +96,11 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
         "AND (d = 4 AND e = 5)",
         // Found by fuzzing: upper-casing a name may add a combining mark (U+01F0 -> J + U+030C).
         "SELECT A FROM \xC7\xB0RVA_MAT.NOTA_ENTRADA",
+        "SELECT EXTRACT(YEAR FROM d), TRIM(LEADING '0' FROM a || b), TRIM(c FROM d), TRIM(BOTH "
+        "FROM e), TRIM(f), TRIM(leading), CAST(x + 1 AS NUMBER(*,-2)), CAST(y AS VARCHAR2(3 "
+        "CHAR)), DATE '2024-01-31', TIMESTAMP 'it''s' FROM t",
+        "SELECT a FROM t WHERE a + 1 = ANY (1, 2) AND b > SOME (SELECT c FROM u) AND NOT c <= "
+        "ALL (SELECT d FROM v)",
     };
     for (const char* sql : statements) {
         const QString printed = printStatement(*parseStatement(QString::fromUtf8(sql)));

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db::sqlite::dialect {
@@ -16,6 +17,15 @@ struct Name {
 };
 using QualifiedName = std::vector<Name>;
 
+// A data type as CAST names it: NUMBER(10,2), VARCHAR2(20 CHAR), DATE.
+struct TypeName {
+    QString name;              // upper case
+    std::optional<int> size;   // precision or length
+    std::optional<int> scale;  // after the comma
+    QString unit;              // "CHAR" or "BYTE" after a length, else empty
+    bool operator==(const TypeName&) const = default;
+};
+
 struct Select;
 struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
@@ -23,25 +33,30 @@ using SelectPtr = std::unique_ptr<Select>;
 
 struct Expr {
     enum class Kind {
-        Null,       // NULL
-        Number,     // text: as written
-        String,     // text: the literal's value
-        Column,     // name: one to three parts; outerJoin: followed by (+)
-        Parameter,  // text: the name
-        Star,       // name: the qualifier, empty for a bare *
-        Unary,      // op: "-", "+", "NOT"; args[0]
-        Binary,     // op: "=", "<>", "<", ">", "<=", ">="; args[0], args[1]
-        Chain,      // args[0] ops[0] args[1] ops[1] ... read left to right, ops of one
-                    // precedence: "OR"; "AND"; "+", "-", "||"; "*", "/"
-        Call,       // name: the function; args; distinct; star for COUNT(*)
-        Case,       // args: [operand] WHEN THEN ... [ELSE]; hasOperand, hasElse
-        Exists,     // query; negated
-        InList,     // args[0] IN (args[1..]); negated
-        InSelect,   // args[0] IN (query); negated
-        Between,    // args[0] BETWEEN args[1] AND args[2]; negated
-        Like,       // args[0] LIKE args[1] [ESCAPE args[2]]; negated
-        IsNull,     // args[0] IS [NOT] NULL; negated
-        Subquery,   // (query) as a value
+        Null,        // NULL
+        Number,      // text: as written
+        String,      // text: the literal's value
+        Column,      // name: one to three parts; outerJoin: followed by (+)
+        Parameter,   // text: the name
+        Star,        // name: the qualifier, empty for a bare *
+        Unary,       // op: "-", "+", "NOT"; args[0]
+        Binary,      // op: "=", "<>", "<", ">", "<=", ">="; args[0], args[1]
+        Chain,       // args[0] ops[0] args[1] ops[1] ... read left to right, ops of one
+                     // precedence: "OR"; "AND"; "+", "-", "||"; "*", "/"
+        Call,        // name: the function; args; distinct; star for COUNT(*)
+        Case,        // args: [operand] WHEN THEN ... [ELSE]; hasOperand, hasElse
+        Exists,      // query; negated
+        InList,      // args[0] IN (args[1..]); negated
+        InSelect,    // args[0] IN (query); negated
+        Between,     // args[0] BETWEEN args[1] AND args[2]; negated
+        Like,        // args[0] LIKE args[1] [ESCAPE args[2]]; negated
+        IsNull,      // args[0] IS [NOT] NULL; negated
+        Subquery,    // (query) as a value
+        Extract,     // EXTRACT(text FROM args[0]); text: the field, upper case
+        Trim,        // TRIM(op [args[1]] FROM args[0]); op: LEADING, TRAILING, BOTH or empty
+        Cast,        // CAST(args[0] AS type)
+        Datetime,    // op: DATE or TIMESTAMP; text: the literal's value
+        Quantified,  // args[0] op ANY|ALL (args[1..]) or (query); text: ANY or ALL
     };
 
     Kind kind = Kind::Null;
@@ -58,6 +73,7 @@ struct Expr {
     std::vector<ExprPtr> args;
     std::vector<QString> ops;  // Chain: the operator before each of args[1..]
     SelectPtr query;
+    TypeName type;  // Cast
 };
 
 struct SelectItem {

@@ -95,7 +95,8 @@ void Catalog::load() {
                 const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
                 const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
                 t.columns.push_back({QString::fromUtf8(column).toUpper(), typeFromDeclaration(type),
-                                     affinityFromDeclaration(type)});
+                                     affinityFromDeclaration(type), fixedTextLength(type),
+                                     isTimestamp(type)});
                 if (const int position = sqlite3_column_int(info, 2); position > 0)
                     primaryKey.emplace_back(position, t.columns.back().name);
             }

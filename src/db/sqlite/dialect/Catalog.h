@@ -16,6 +16,8 @@ struct ColumnInfo {
     QString name;
     DataType type = DataType::Unknown;
     Affinity affinity = Affinity::Blob;
+    int fixedLength = 0;     // a CHAR column's length in characters, 0 for other types
+    bool timestamp = false;  // a TIMESTAMP rather than a DATE
 };
 
 // A host table: SQLite keeps SCHEMA.TABLE as one table named "SCHEMA.TABLE".

@@ -49,4 +49,22 @@ Affinity affinityFromDeclaration(const char* declared) {
     return Affinity::Numeric;
 }
 
+int fixedTextLength(const char* declared) {
+    const QByteArray type = QByteArray(declared).trimmed().toUpper();
+    const qsizetype open = type.indexOf('(');
+    const QByteArray name = type.left(open < 0 ? type.size() : open).trimmed();
+    if (name != "CHAR" && name != "NCHAR" && name != "CHARACTER") return 0;
+    if (open < 0) return 1;
+    const qsizetype close = type.indexOf(')', open);
+    QByteArray size = type.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed();
+    if (size.endsWith("CHAR") || size.endsWith("BYTE")) size.chop(4);
+    bool ok = false;
+    const int length = size.trimmed().toInt(&ok);
+    return ok && length > 0 ? length : 1;
+}
+
+bool isTimestamp(const char* declared) {
+    return QByteArray(declared).toUpper().contains("TIMESTAMP");
+}
+
 }  // namespace db::sqlite

@@ -13,4 +13,10 @@ DataType typeFromDeclaration(const char* declared);
 enum class Affinity { Text, Numeric, Blob };
 Affinity affinityFromDeclaration(const char* declared);
 
+// The length of fixed-width text ("CHAR(5)", "NCHAR(2 CHAR)"; "CHAR" is 1),
+// 0 for any other type ("VARCHAR2(5)" among them).
+int fixedTextLength(const char* declared);
+// Whether a date type keeps fractions of a second and its time ("TIMESTAMP(6)").
+bool isTimestamp(const char* declared);
+
 }  // namespace db::sqlite

@@ -96,7 +96,7 @@ Generator::Source Generator::tableSource(const TableRef& ref) {
     source.ref = &ref;
     source.position = ref.offset;
     for (const ColumnInfo& c : table->columns)
-        source.columns.push_back({c.name, c.type, c.affinity});
+        source.columns.push_back({c.name, c.type, c.affinity, c.fixedLength > 0, c.timestamp});
     return source;
 }
 

@@ -22,7 +22,9 @@ namespace db::sqlite::dialect {
 // error with the position instead. Its parts live in Generator.cpp
 // (statements, names), GeneratorQuery.cpp, GeneratorExpression.cpp,
 // GeneratorChain.cpp (operator chains), GeneratorFilter.cpp (filters that
-// DECODE switches off) and GeneratorSql.cpp (writing SQL).
+// DECODE switches off), GeneratorForms.cpp (EXTRACT, TRIM, CAST, datetime
+// literals), GeneratorChecks.cpp (the host's checks) and GeneratorSql.cpp
+// (writing SQL).
 class Generator {
 public:
     Generator(QStringView sql, Catalog& catalog, const RoutineRegistry& routines);
@@ -38,6 +40,8 @@ private:
         DataType type = DataType::Unknown;
         // A table's column: how SQLite converts what is compared with it.
         std::optional<Affinity> affinity;
+        bool fixedWidth = false;
+        bool timestamp = false;
     };
     // A table or sub-select of a FROM list, under the name the statement uses for it.
     struct Source {
@@ -111,6 +115,30 @@ private:
     std::vector<Typed> arguments(const Expr& e, const Scope& scope);
     std::optional<Resolved> resolve(const QualifiedName& name, const Scope& scope) const;
     const Source* rowIdSource(const QualifiedName& name, const Scope& scope) const;
+
+    // syntax forms that are not plain calls (GeneratorForms.cpp)
+    Typed extract(const Expr& e, const Scope& scope);
+    Typed trim(const Expr& e, const Scope& scope);
+    Typed trimCharacter(const Expr& e, const Scope& scope);
+    Typed cast(const Expr& e, const Scope& scope);
+    Typed castToNumber(Typed value, const TypeName& type, int offset) const;
+    Typed castToText(Typed value, const TypeName& type, int offset) const;
+    Typed castToDate(Typed value, bool timestamp, int offset) const;
+    Typed datetime(const Expr& e) const;
+    Typed quantified(const Expr& e, const Scope& scope);
+    Typed sqliteCast(const Typed& value, QStringView sqliteType, DataType type, int offset) const;
+
+    // the host's checks where SQLite answers silently (GeneratorChecks.cpp)
+    void checkGrouping(const SelectCore& c, const Scope& scope,
+                       const std::vector<OrderItem>* orderBy) const;
+    void checkGrouped(const Expr& e, const SelectCore& c, const Scope& scope,
+                      const QString& error) const;
+    bool sameExpression(const Expr& a, const Expr& b, const Scope& scope) const;
+    bool atMostOneRow(const Select& s);
+    Typed singleRow(const Typed& query, const OutputColumn& column, int offset) const;
+    static void checkSetTypes(const std::vector<OutputColumn>& first,
+                              const std::vector<OutputColumn>& branch);
+    Typed blankPadded(Typed value) const;
 
     // operator chains (GeneratorChain.cpp)
     Typed chain(const Expr& e, const Scope& scope);

@@ -1,6 +1,8 @@
 // Chains of operators of one precedence (OR; AND; + - ||; * /), read left
 // to right as the host reads them. SQLite reads a plain run of one operator
 // left-deep, one tree level per term, so a long run is regrouped.
+#include <algorithm>
+
 #include "Generator.h"
 
 namespace db::sqlite::dialect {
@@ -128,6 +130,9 @@ Typed Generator::dateArithmetic(Typed left, const QString& op, Typed right, int 
 // a || b || c: ora_concat treats NULL as empty and writes numbers and dates
 // as the host does; a long list is split into calls of calls.
 Typed Generator::concat(std::vector<Typed> parts, int offset) {
+    // Fixed-width text joined to fixed-width text stays fixed-width.
+    const bool fixedWidth =
+        std::all_of(parts.begin(), parts.end(), [](const Typed& p) { return p.fixedWidth; });
     for (Typed& p : parts)
         if (p.type == DataType::DateTime)
             p = function(u"ora_date_to_char", {std::move(p)}, DataType::String, offset);
@@ -145,7 +150,9 @@ Typed Generator::concat(std::vector<Typed> parts, int offset) {
         }
         parts = std::move(grouped);
     }
-    return function(u"ora_concat", parts, DataType::String, offset);
+    Typed text = function(u"ora_concat", parts, DataType::String, offset);
+    text.fixedWidth = fixedWidth;
+    return text;
 }
 
 // terms[0] ops[0] terms[1] ... of one precedence. Beyond runLength terms the

@@ -100,10 +100,13 @@ Typed Generator::expr(const Expr& e, const Scope& scope) {
                 !e.text.contains(u'.') && !e.text.contains(u'e', Qt::CaseInsensitive);
             return leaf(e.text, whole ? DataType::Integer : DataType::Float, e.offset);
         }
-        case Expr::Kind::String:
+        case Expr::Kind::String: {
             // The host keeps no empty text: '' is NULL.
-            if (e.text.isEmpty()) return leaf(QStringLiteral("NULL"), DataType::String, e.offset);
-            return leaf(quoteString(e.text), DataType::String, e.offset);
+            Typed text = leaf(e.text.isEmpty() ? QStringLiteral("NULL") : quoteString(e.text),
+                              DataType::String, e.offset);
+            text.fixedWidth = true;
+            return text;
+        }
         case Expr::Kind::Parameter:
             return leaf(u':' + e.text.toUpper(), DataType::Unknown, e.offset);
         case Expr::Kind::Column:
@@ -130,6 +133,16 @@ Typed Generator::expr(const Expr& e, const Scope& scope) {
         case Expr::Kind::InSelect:
         case Expr::Kind::Subquery:
             return subquery(e, scope);
+        case Expr::Kind::Extract:
+            return extract(e, scope);
+        case Expr::Kind::Trim:
+            return trim(e, scope);
+        case Expr::Kind::Cast:
+            return cast(e, scope);
+        case Expr::Kind::Datetime:
+            return datetime(e);
+        case Expr::Kind::Quantified:
+            return quantified(e, scope);
     }
     fail(e.offset, QStringLiteral("expression"));
 }
@@ -164,6 +177,16 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
     if (e.kind == Expr::Kind::Like && isNumeric(value.type))
         value = function(u"ora_num_text", {std::move(value)}, DataType::String, e.offset);
     if (e.kind == Expr::Kind::IsNull) return isTest(value, nullptr, e.negated, e.offset);
+    // IN and BETWEEN compare with the value's collation: blank-padded when
+    // it and all it is compared with are fixed-width.
+    std::vector<Typed> others;
+    if (e.kind != Expr::Kind::Like) {
+        for (size_t i = 1; i < e.args.size(); ++i)
+            others.push_back(converted(value, expr(*e.args[i], scope), e.offset));
+        if (value.fixedWidth &&
+            std::all_of(others.begin(), others.end(), [](const Typed& o) { return o.fixedWidth; }))
+            value = blankPadded(std::move(value));
+    }
     Piece p(e.offset);
     p.add(operand(value, Prec::Additive), 0);
     const QString notWord = e.negated ? QStringLiteral(" NOT") : QString();
@@ -171,9 +194,9 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
         case Expr::Kind::InList:
             // "expr in_op LP exprlist COMMA expr"
             p << notWord << u" IN (";
-            for (size_t i = 1; i < e.args.size(); ++i) {
-                if (i > 1) p << u", ";
-                p.add(converted(value, expr(*e.args[i], scope), e.offset), i == 1 ? 3 : 5);
+            for (size_t i = 0; i < others.size(); ++i) {
+                if (i > 0) p << u", ";
+                p.add(others[i], i == 0 ? 3 : 5);
             }
             p << u")";
             p.reaches(5);
@@ -181,9 +204,9 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
         case Expr::Kind::Between:
             // "expr between_op expr AND expr"
             p << notWord << u" BETWEEN ";
-            p.add(operand(converted(value, expr(*e.args[1], scope), e.offset), Prec::Additive), 2);
+            p.add(operand(others[0], Prec::Additive), 2);
             p << u" AND ";
-            p.add(operand(converted(value, expr(*e.args[2], scope), e.offset), Prec::Additive), 4);
+            p.add(operand(others[1], Prec::Additive), 4);
             break;
         default:
             // "expr likeop expr ESCAPE expr"
@@ -213,11 +236,18 @@ Typed Generator::subquery(const Expr& e, const Scope& scope) {
         return node(p, DataType::Unknown, Prec::Primary);
     }
     if (e.kind == Expr::Kind::Subquery) {
+        // A query that may give more rows gives its value through a check
+        // that it gives one at most.
+        const Typed value =
+            atMostOneRow(*e.query) ? query : singleRow(query, outputs.front(), e.offset);
         p << u"(";
-        p.add(query, 1);
+        p.add(value, 1);
         p << u")";
         p.reaches(3);
-        return node(p, outputs.empty() ? DataType::Unknown : outputs.front().type, Prec::Primary);
+        Typed result = node(p, outputs.front().type, Prec::Primary);
+        result.fixedWidth = outputs.front().fixedWidth;
+        result.timestamp = outputs.front().timestamp;
+        return result;
     }
     p.add(operand(expr(*e.args[0], scope), Prec::Additive), 0);
     p << (e.negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN ("));
@@ -245,15 +275,23 @@ const Generator::Source* Generator::rowIdSource(const QualifiedName& name,
 
 Typed Generator::column(const Expr& e, const Scope& scope) {
     // "nm DOT nm": three entries, a tree of two levels.
-    if (const std::optional<Resolved> r = resolve(e.name, scope))
-        return leaf(r->source->columnSql(r->column->name), r->column->type, e.offset, 3, 2);
+    if (const std::optional<Resolved> r = resolve(e.name, scope)) {
+        Typed value = leaf(r->source->columnSql(r->column->name), r->column->type, e.offset, 3, 2);
+        value.fixedWidth = r->column->fixedWidth;
+        value.timestamp = r->column->timestamp;
+        return value;
+    }
     if (const Source* table = rowIdSource(e.name, scope))
         return leaf(quoteIdentifier(table->name) + QStringLiteral(".ROWID"), DataType::Integer,
                     e.offset, 3, 2);
     if (e.name.size() == 1 && !e.name[0].quoted) {
         const QString& word = e.name[0].text;
         if (word == u"SYSDATE") return function(u"ora_sysdate", {}, DataType::DateTime, e.offset);
-        if (word == u"USER") return function(u"ora_user", {}, DataType::String, e.offset);
+        if (word == u"USER") {
+            Typed user = function(u"ora_user", {}, DataType::String, e.offset);
+            user.fixedWidth = true;
+            return user;
+        }
         if (word == u"ROWNUM") {
             // In a select list: the row's number in the order the FROM delivers it.
             if (!scope.rownumAllowed || insideAggregate_ > 0)
@@ -265,10 +303,12 @@ Typed Generator::column(const Expr& e, const Scope& scope) {
     return routineCall(e.name, nullptr, scope, e.offset);
 }
 
-// A comparison: a number against a text compares as numbers, as on the host.
+// A comparison: a number against a text compares as numbers, as on the
+// host; two fixed-width texts compare blank-padded.
 Typed Generator::comparison(const QString& op, Typed left, Typed right, int offset) {
     right = converted(left, std::move(right), offset);
     left = converted(right, std::move(left), offset);
+    if (left.fixedWidth && right.fixedWidth) right = blankPadded(std::move(right));
     Piece p(offset);
     p.add(operand(std::move(left), Prec::Additive), 0);
     p << u" " << op << u" ";
@@ -276,8 +316,20 @@ Typed Generator::comparison(const QString& op, Typed left, Typed right, int offs
     return node(p, DataType::Unknown, Prec::Comparison);
 }
 
-// `right` as it compares with `left`: a text read as a number when `left` is one.
+// `right` as it compares with `left`: a text read as a number when `left`
+// is one, as a date in the session's format when `left` is a date; a number
+// and a date do not compare.
 Typed Generator::converted(const Typed& left, Typed right, int offset) {
+    if (left.type == DataType::DateTime && isNumeric(right.type))
+        throw errorAt(
+            sql_, offset,
+            QStringLiteral("ORA-00932: inconsistent datatypes: expected DATE got NUMBER"));
+    if (isNumeric(left.type) && right.type == DataType::DateTime)
+        throw errorAt(
+            sql_, offset,
+            QStringLiteral("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"));
+    if (left.type == DataType::DateTime && right.type == DataType::String)
+        return function(u"ora_to_date", {std::move(right)}, DataType::DateTime, offset);
     if (!isNumeric(left.type) || right.type != DataType::String) return right;
     return function(u"ora_text_num", {std::move(right)}, DataType::Unknown, offset);
 }

@@ -106,6 +106,7 @@ Typed Generator::select(const Select& s, const Scope* outer, std::vector<OutputC
             if (branch.size() != outputs.size())
                 throw Error(QStringLiteral(
                     "ORA-01789: query block has incorrect number of result columns"));
+            checkSetTypes(outputs, branch);
             for (size_t c = 0; c < outputs.size(); ++c)
                 if (outputs[c].type == DataType::Unknown) outputs[c].type = branch[c].type;
             const QString& op = s.setOperators[i - 1];
@@ -139,6 +140,7 @@ Typed Generator::core(const SelectCore& c, const Scope* outer, std::vector<Outpu
     // sorting: those then work on the cut rows.
     const bool aggregates = std::any_of(c.items.begin(), c.items.end(),
                                         [](const SelectItem& i) { return isAggregate(*i.expr); });
+    checkGrouping(c, scope, orderBy);
     if (limit != noLimit &&
         (aggregates || !c.groupBy.empty() || c.distinct || (orderBy && !orderBy->empty()))) {
         from = limitedRows(scope, from, std::move(conditions), limit, c.offset);
@@ -375,7 +377,7 @@ void Generator::selectList(Piece& query, const SelectCore& c, const Scope& scope
         clause(query, value, 4);
         query << u" AS " << quoteIdentifier(name);
         query.reaches(8);
-        outputs.push_back({name, value.type, std::nullopt});
+        outputs.push_back({name, value.type, std::nullopt, value.fixedWidth, value.timestamp});
     };
     for (const SelectItem& selected : c.items) {
         const Expr& e = *selected.expr;
@@ -393,8 +395,12 @@ void Generator::selectList(Piece& query, const SelectCore& c, const Scope& scope
                                                             Qt::CaseInsensitive) != 0)
                 continue;
             matched = true;
-            for (const OutputColumn& col : s.columns)
-                item(leaf(s.columnSql(col.name), col.type, e.offset, 3, 2), col.name, e.offset);
+            for (const OutputColumn& col : s.columns) {
+                Typed value = leaf(s.columnSql(col.name), col.type, e.offset, 3, 2);
+                value.fixedWidth = col.fixedWidth;
+                value.timestamp = col.timestamp;
+                item(value, col.name, e.offset);
+            }
         }
         if (!matched) throw invalidIdentifier(hostQuotedName(e.name));
     }
@@ -454,6 +460,23 @@ const Expr* Generator::aggregateIn(const Expr& e) {
     return nullptr;
 }
 
+// Whether a query gives one row at most: one query with group functions and
+// no GROUP BY, one of DUAL alone, or one cut to a row by rownum.
+bool Generator::atMostOneRow(const Select& s) {
+    if (s.cores.size() != 1) return false;
+    const SelectCore& c = s.cores.front();
+    const bool aggregates = std::any_of(c.items.begin(), c.items.end(),
+                                        [](const SelectItem& i) { return isAggregate(*i.expr); });
+    if (aggregates && c.groupBy.empty()) return true;
+    if (c.groupBy.empty() && std::all_of(c.from.begin(), c.from.end(), isDual)) return true;
+    std::vector<const Expr*> where;
+    conjuncts(c.where.get(), where);
+    return std::any_of(where.begin(), where.end(), [&](const Expr* e) {
+        const std::optional<int> rows = rownumLimit(*e);
+        return rows && *rows <= 1;
+    });
+}
+
 // An expression of a clause that groups nothing: WHERE, ON, GROUP BY, the
 // values of INSERT and UPDATE.
 Typed Generator::ungrouped(const Expr& e, const Scope& scope) {
@@ -467,13 +490,7 @@ Typed Generator::ungrouped(const Expr& e, const Scope& scope) {
 // position, where the host sees a constant.
 Typed Generator::notPosition(Typed term, const Expr& e) const {
     if (!isIntegerConstant(e)) return term;
-    // "CAST LP expr AS typetoken RP"
-    Piece p(e.offset);
-    p << u"CAST(";
-    p.add(term, 2);
-    p << u" AS INTEGER)";
-    p.reaches(6);
-    return node(p, DataType::Integer, Prec::Primary);
+    return sqliteCast(term, u"INTEGER", DataType::Integer, e.offset);
 }
 
 // rownum compared with a number in WHERE: the number of rows it lets through.

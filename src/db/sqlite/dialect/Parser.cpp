@@ -142,8 +142,14 @@ StatementPtr Parser::statement() {
         acceptWord(u"WORK");
         return s;
     }
-    if (t.kind == TokenKind::End) fail(QStringLiteral("a statement"));
-    if (t.kind == TokenKind::Identifier && !isReserved(t)) notSupported(t.text);
+    // The host's other statements are features we lack; any other word is
+    // no statement at all.
+    static const QStringView hostStatements[] = {
+        u"ALTER", u"ANALYZE", u"AUDIT",     u"CALL",      u"COMMENT", u"CREATE",   u"DECLARE",
+        u"DROP",  u"EXPLAIN", u"FLASHBACK", u"GRANT",     u"LOCK",    u"MERGE",    u"NOAUDIT",
+        u"PURGE", u"RENAME",  u"REVOKE",    u"SAVEPOINT", u"SET",     u"TRUNCATE", u"WITH"};
+    for (QStringView word : hostStatements)
+        if (t.isWord(word)) notSupported(t.text);
     fail(QStringLiteral("a statement"));
 }
 

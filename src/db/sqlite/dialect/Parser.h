@@ -13,7 +13,8 @@ namespace db::sqlite::dialect {
 StatementPtr parseStatement(QStringView sql);
 
 // The recursive-descent parser behind parseStatement; its parts live in
-// Parser.cpp (statements), ParserSelect.cpp and ParserExpression.cpp.
+// Parser.cpp (statements), ParserSelect.cpp, ParserExpression.cpp and
+// ParserForms.cpp.
 class Parser {
 public:
     explicit Parser(QStringView sql);
@@ -72,6 +73,16 @@ private:
     ExprPtr nameOrCall();
     ExprPtr caseExpression();
     ExprPtr parenthesised();
+
+    // syntax forms that are not plain calls (ParserForms.cpp)
+    ExprPtr specialForm(const QString& function, int offset);
+    ExprPtr extractForm(int offset);
+    ExprPtr trimForm(int offset);
+    ExprPtr castForm(int offset);
+    ExprPtr datetimeLiteral();
+    ExprPtr quantified(const QString& op, ExprPtr left);
+    TypeName typeName();
+    int integer();
     std::vector<ExprPtr> expressionList();
 
     // Nesting of expressions, queries and blocks, wherever the parser calls

@@ -83,8 +83,10 @@ ExprPtr Parser::predicate() {
     for (QStringView op : comparisons) {
         if (!acceptSymbol(op)) continue;
         const bool notEqual = op == u"!=" || op == u"^=";
-        return comparison(notEqual ? QStringLiteral("<>") : op.toString(), std::move(left),
-                          additive());
+        const QString written = notEqual ? QStringLiteral("<>") : op.toString();
+        if ((atWord(u"ANY") || atWord(u"SOME") || atWord(u"ALL")) && peek(1).isSymbol(u"("))
+            return quantified(written, std::move(left));
+        return comparison(written, std::move(left), additive());
     }
 
     const bool negated =
@@ -187,6 +189,9 @@ ExprPtr Parser::primary() {
         case TokenKind::Identifier:
             if (t.isWord(u"NULL")) return makeExpr(Expr::Kind::Null, take().offset);
             if (t.isWord(u"CASE")) return caseExpression();
+            if (peek(1).kind == TokenKind::String &&
+                (t.isWord(u"DATE") || t.isWord(u"TIMESTAMP") || t.isWord(u"INTERVAL")))
+                return datetimeLiteral();
             if (isReserved(t)) fail(QStringLiteral("an expression"));
             return nameOrCall();
         case TokenKind::Symbol:
@@ -230,6 +235,9 @@ ExprPtr Parser::nameOrCall() {
         e->name = std::move(parts);
         e->outerJoin = true;
         return e;
+    }
+    if (parts.size() == 1 && !parts[0].quoted && peek().isSymbol(u"(")) {
+        if (ExprPtr form = specialForm(parts[0].text, offset)) return form;
     }
     if (!acceptSymbol(u"(")) {
         auto e = makeExpr(Expr::Kind::Column, offset);

@@ -22,6 +22,20 @@ QString qualified(const QualifiedName& parts) {
 QString select(const Select& s);
 QString expr(const Expr& e);
 
+QString stringLiteral(const QString& text) {
+    QString escaped = text;
+    escaped.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + escaped + u'\'';
+}
+
+QString typeName(const TypeName& t) {
+    if (!t.size) return t.name;
+    QString sizes = QString::number(*t.size);
+    if (t.scale) sizes += u',' + QString::number(*t.scale);
+    if (!t.unit.isEmpty()) sizes += u' ' + t.unit;
+    return t.name + u'(' + sizes + u')';
+}
+
 QString list(const std::vector<ExprPtr>& items, size_t from = 0) {
     QStringList parts;
     for (size_t i = from; i < items.size(); ++i)
@@ -56,6 +70,7 @@ int precedence(const Expr& e) {
         case Expr::Kind::Between:
         case Expr::Kind::Like:
         case Expr::Kind::IsNull:
+        case Expr::Kind::Quantified:
             return Comparison;
         default:
             return Primary;
@@ -72,11 +87,8 @@ QString expr(const Expr& e) {
             return QStringLiteral("NULL");
         case Expr::Kind::Number:
             return e.text;
-        case Expr::Kind::String: {
-            QString escaped = e.text;
-            escaped.replace(u'\'', QStringLiteral("''"));
-            return u'\'' + escaped + u'\'';
-        }
+        case Expr::Kind::String:
+            return stringLiteral(e.text);
         case Expr::Kind::Parameter:
             return u':' + e.text;
         case Expr::Kind::Column:
@@ -139,6 +151,23 @@ QString expr(const Expr& e) {
             return QStringLiteral("%1 IS %2NULL").arg(operand(*e.args[0], Additive), notWord(e));
         case Expr::Kind::Subquery:
             return u'(' + select(*e.query) + u')';
+        case Expr::Kind::Extract:
+            return QStringLiteral("EXTRACT(%1 FROM %2)").arg(e.text, expr(*e.args[0]));
+        case Expr::Kind::Trim: {
+            QStringList parts;
+            if (!e.op.isEmpty()) parts << e.op;
+            if (e.args.size() > 1) parts << expr(*e.args[1]);
+            parts << QStringLiteral("FROM") << expr(*e.args[0]);
+            return QStringLiteral("TRIM(%1)").arg(parts.join(u' '));
+        }
+        case Expr::Kind::Cast:
+            return QStringLiteral("CAST(%1 AS %2)").arg(expr(*e.args[0]), typeName(e.type));
+        case Expr::Kind::Datetime:
+            return e.op + u' ' + stringLiteral(e.text);
+        case Expr::Kind::Quantified:
+            return QStringLiteral("%1 %2 %3 (%4)")
+                .arg(operand(*e.args[0], Comparison + 1), e.op, e.text,
+                     e.query ? select(*e.query) : list(e.args, 1));
     }
     return {};
 }

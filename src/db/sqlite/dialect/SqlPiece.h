@@ -39,6 +39,10 @@ struct Typed {
     DataType type = DataType::Unknown;
     Prec prec = Prec::Primary;
     Reach reach;
+    // Fixed-width text (CHAR, text literals, USER): two of them compare blank-padded.
+    bool fixedWidth = false;
+    // A date with its time of day to hand (a TIMESTAMP rather than a DATE).
+    bool timestamp = false;
 };
 
 // A construct written token by token, each operand read as deep in SQLite's
