@@ -16,13 +16,17 @@ TEST(CatalogTest, EveryTextHasAFinishedTranslationInEachLanguage) {
             EXPECT_FALSE(messages.isEmpty()) << catalog.toStdString();
             for (const CatalogMessage& m : messages) {
                 const std::string where =
-                    (catalog + u'_' + code + u' ' + m.context + u' ' + m.source).toStdString();
+                    QStringList{catalog, code, m.context, m.source}.join(u' ').toStdString();
                 EXPECT_TRUE(m.type.isEmpty()) << where << " is " << m.type.toStdString();
                 EXPECT_FALSE(m.translation.isEmpty()) << where;
-                if (code == u"pt_BR") EXPECT_EQ(m.translation, m.source) << where;
+                if (code == u"pt_BR") {
+                    EXPECT_EQ(m.translation, m.source) << where;
+                }
                 // The placeholders survive translation.
-                for (const QString arg : {u"%1", u"%2", u"%3", u"%4", u"%L1"})
-                    EXPECT_EQ(m.translation.count(arg), m.source.count(arg)) << where;
+                for (const char* arg : {"%1", "%2", "%3", "%4", "%L1"})
+                    EXPECT_EQ(m.translation.count(QLatin1String(arg)),
+                              m.source.count(QLatin1String(arg)))
+                        << where;
             }
         }
 }

@@ -47,7 +47,7 @@ inline QList<CatalogMessage> readCatalog(const QString& path) {
         } else if (name == u"comment") {
             messages.last().comment = xml.readElementText();
         } else if (name == u"translation") {
-            messages.last().type = xml.attributes().value(u"type").toString();
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
             messages.last().translation = xml.readElementText();
         }
     }

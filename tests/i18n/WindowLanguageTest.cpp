@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,7 @@
 #include "reporting/SubReport.h"
 #include "reporting/TextElements.h"
 #include "ui/Application.h"
+#include "ui/DateEdit.h"
 #include "ui/FormLifecycle.h"
 #include "ui/LanguageDispatcher.h"
 #include "ui/LookupComboBox.h"
@@ -72,20 +74,24 @@ QStringList shownTexts(QWidget* window) {
     QStringList texts{window->windowTitle()};
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->objectName().startsWith(u"qt_")) continue;  // Qt's own parts
-        texts << w->toolTip();
+        // A field's hint showing its whole value is data.
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit || edit->toolTip() != edit->text()) texts << w->toolTip();
         if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
         if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
         if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) texts << edit->placeholderText();
+        if (edit) texts << edit->placeholderText();
         auto* list = qobject_cast<QComboBox*>(w);
         if (list && !qobject_cast<ui::LookupComboBox*>(w)) {
             texts << list->placeholderText();
             for (int i = 0; i < list->count(); ++i)
                 texts << list->itemText(i);
         }
-        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model())
-            for (int c = 0; c < view->model()->columnCount(); ++c)
-                texts << view->model()->headerData(c, Qt::Horizontal).toString();
+        auto* grid = qobject_cast<QTableView*>(w);
+        if (grid && grid->model() && !grid->horizontalHeader()->isHidden())
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    texts << grid->model()->headerData(c, Qt::Horizontal).toString();
     }
     for (QAction* action : window->findChildren<QAction*>())
         texts << action->text();
@@ -166,7 +172,7 @@ protected:
     }
 
     void expectOwnLanguage(QWidget* window) {
-        EXPECT_EQ(foreignTexts(shownTexts(window), code()), QStringList())
+        EXPECT_EQ(foreignTexts(shownTexts(window), code()).join(u'|').toStdString(), "")
             << window->objectName().toStdString() << " in " << code().toStdString();
     }
 };
@@ -178,6 +184,11 @@ TEST_P(WindowLanguageTest, EachWindowShowsOnlyTheChosenLanguage) {
     report->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(report.get()));
     expectOwnLanguage(report.get());
+
+    // The fixed labels, before a run writes the header texts into theirs.
+    QStringList captions;
+    collectCaptions(report->Relatorio->ppRelatorio, captions);
+    EXPECT_EQ(foreignTexts(captions, code()).join(u'|').toStdString(), "") << "printed labels";
 
     // The preview of the demo's year, its pages out; looked at by a person.
     bool previewed = false;
@@ -211,10 +222,6 @@ TEST_P(WindowLanguageTest, EachWindowShowsOnlyTheChosenLanguage) {
 
     auto inconsistencies = ui::make<TF_ProcessarContabilizacaoInconsistencia>();
     expectOwnLanguage(inconsistencies.get());
-
-    QStringList captions;
-    collectCaptions(report->Relatorio->ppRelatorio, captions);
-    EXPECT_EQ(foreignTexts(captions, code()), QStringList()) << "printed labels";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::Values(1, 2, 3),
@@ -252,7 +259,8 @@ TEST_F(LanguageSwitchTest, AnOpenWindowTakesTheNewTextsAtOnce) {
         EXPECT_GE(supplier->width(), supplier->sizeHint().width());
         QStringList captions;
         collectCaptions(report->Relatorio->ppRelatorio, captions);
-        EXPECT_EQ(foreignTexts(captions, languageCodes[step.language - 1]), QStringList());
+        EXPECT_EQ(foreignTexts(captions, languageCodes[step.language - 1]).join(u'|').toStdString(),
+                  "");
     }
 }
 
