@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Valor IPI</source>
-        <translation>IPI amount</translation>
+        <translation>IPI value</translation>
     </message>
     <message>
         <source>Desp. Aces.</source>
@@ -218,6 +218,11 @@
     <message>
         <source>Tributações</source>
         <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <comment>when the page was printed</comment>
+        <translation>Printed</translation>
     </message>
 </context>
 <context>

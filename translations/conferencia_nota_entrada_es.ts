@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Valor Unit.</source>
-        <translation>Precio unit.</translation>
+        <translation>Valor unit.</translation>
     </message>
     <message>
         <source>Valor IPI</source>
@@ -218,6 +218,11 @@
     <message>
         <source>Tributações</source>
         <translation>Tributación</translation>
+    </message>
+    <message>
+        <source>Emissão</source>
+        <comment>when the page was printed</comment>
+        <translation>Emisión</translation>
     </message>
 </context>
 <context>

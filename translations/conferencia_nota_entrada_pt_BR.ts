@@ -219,6 +219,11 @@
         <source>Tributações</source>
         <translation>Tributações</translation>
     </message>
+    <message>
+        <source>Emissão</source>
+        <comment>when the page was printed</comment>
+        <translation>Emissão</translation>
+    </message>
 </context>
 <context>
     <name>FilterChecks</name>

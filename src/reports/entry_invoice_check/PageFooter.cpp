@@ -19,7 +19,8 @@ void EntryInvoiceReport::buildPageFooter() {
         label(band, "ppNomeUsuario", QCoreApplication::translate("EntryInvoiceReport", "Usuário"),
               {68.5, 1.3, 11.6, 4.2}, italic);
     ppNomeUsuario->autoSize = true;
-    label(band, "ppLabel38", QCoreApplication::translate("EntryInvoiceReport", "Emissão"),
+    label(band, "ppLabel38",
+          QCoreApplication::translate("EntryInvoiceReport", "Emissão", "when the page was printed"),
           {162.2, 1.3, 14.0, 4.2}, italic);
 
     auto* printed = band->add<SystemVariable>(QStringLiteral("ppSystemVariable1"));
