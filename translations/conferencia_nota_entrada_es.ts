@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Desconto</source>
-        <translation>Descuento</translation>
+        <translation>Dto.</translation>
     </message>
     <message>
         <source>Frete</source>
