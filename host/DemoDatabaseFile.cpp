@@ -1,5 +1,6 @@
 #include "DemoDatabaseFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -18,7 +19,7 @@ void createDemoDatabaseFile(const QString& path, const QString& demoPassword,
                             const QString& rolePassword) {
     const QFileInfo target(path);
     if (!QDir().mkpath(target.absolutePath()))
-        throw db::Error(QStringLiteral("Cannot create the folder %1.")
+        throw db::Error(QCoreApplication::translate("host", "Não foi possível criar a pasta %1.")
                             .arg(QDir::toNativeSeparators(target.absolutePath())));
     hostdb::DemoOptions options;
     options.seed = 1;

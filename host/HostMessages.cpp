@@ -1,13 +1,12 @@
 #include "HostMessages.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTextStream>
 
 namespace host {
 namespace {
-
-const QString title = QStringLiteral("ERP host");
 
 bool screenless() {
     const QString platform = QGuiApplication::platformName();
@@ -24,7 +23,7 @@ void HostMessages::error(const QString& text) const {
         QTextStream(stderr) << "erp-host: " << text << '\n';
         return;
     }
-    QMessageBox::critical(parent_, title, text);
+    QMessageBox::critical(parent_, QCoreApplication::translate("host", "Sistema ERP"), text);
 }
 
 bool HostMessages::secretNotice(const QString& caption, const QString& text) const {

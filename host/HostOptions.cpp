@@ -16,8 +16,10 @@ struct OptionNames {
                                            "from ERP_HOST_PASSWORD."),
                             QStringLiteral("NAME"), QStringLiteral("DEMO")};
     QCommandLineOption language{QStringLiteral("language"),
-                                QStringLiteral("The session's language N (default 1)."),
-                                QStringLiteral("N"), QStringLiteral("1")};
+                                QStringLiteral("The session's language: 1 or pt (Portuguese, "
+                                               "the default), 2 or es (Spanish), 3 or en "
+                                               "(English)."),
+                                QStringLiteral("LANGUAGE"), QStringLiteral("1")};
     QCommandLineOption company{QStringLiteral("company"),
                                QStringLiteral("The session's company N (default 1)."),
                                QStringLiteral("N"), QStringLiteral("1")};
@@ -104,6 +106,16 @@ bool positiveInteger(const QString& text, int& out) {
     const int value = text.toInt(&ok);
     if (!ok || value < 1) return false;
     out = value;
+    return true;
+}
+
+// A language by its number (1 Portuguese, 2 Spanish, 3 English; any other
+// number goes to the plug-in as it is) or by its code.
+bool languageNumber(const QString& text, int& out) {
+    const QStringList codes{QStringLiteral("pt"), QStringLiteral("es"), QStringLiteral("en")};
+    const qsizetype index = codes.indexOf(text.trimmed().toLower());
+    if (index < 0) return positiveInteger(text, out);
+    out = int(index) + 1;
     return true;
 }
 
@@ -204,8 +216,9 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
         return failure(QStringLiteral("--database needs a file name."));
     h.user = parser.value(o.user).trimmed();
     if (h.user.isEmpty()) return failure(QStringLiteral("--user needs a name."));
-    if (!positiveInteger(parser.value(o.language), h.language))
-        return failure(QStringLiteral("--language needs a whole number of at least 1."));
+    if (!languageNumber(parser.value(o.language), h.language))
+        return failure(
+            QStringLiteral("--language needs a whole number of at least 1, or pt, es or en."));
     if (!positiveInteger(parser.value(o.company), h.company))
         return failure(QStringLiteral("--company needs a whole number of at least 1."));
     h.plugin = parser.value(o.plugin);

@@ -9,18 +9,18 @@ namespace host {
 
 MainWindow::MainWindow(const QString& sessionText, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(QStringLiteral("ERP host"));
+    setWindowTitle(tr("Sistema ERP"));
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Arquivo"));
-    QAction* quit = file->addAction(QStringLiteral("&Sair"));
+    QMenu* file = menuBar()->addMenu(tr("&Arquivo"));
+    QAction* quit = file->addAction(tr("&Sair"));
     quit->setObjectName(QStringLiteral("A_Sair"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* reports = menuBar()->addMenu(QStringLiteral("&Relatórios"));
-    reportModal_ = reports->addAction(QStringLiteral("Conferência Notas Entrada"));
+    QMenu* reports = menuBar()->addMenu(tr("&Relatórios"));
+    reportModal_ = reports->addAction(tr("Conferência Notas Entrada"));
     reportModal_->setObjectName(QStringLiteral("A_Conferencia_Nota_Entrada"));
-    reportModeless_ = reports->addAction(QStringLiteral("Conferência Notas Entrada (não modal)"));
+    reportModeless_ = reports->addAction(tr("Conferência Notas Entrada (não modal)"));
     reportModeless_->setObjectName(QStringLiteral("A_Conferencia_Nota_Entrada_Nao_Modal"));
     connect(reportModal_, &QAction::triggered, this, [this] { emit reportRequested(true); });
     connect(reportModeless_, &QAction::triggered, this, [this] { emit reportRequested(false); });

@@ -35,7 +35,8 @@ bool PluginLoader::load(const QString& path, QString* error) {
     void* library = dlopen(QFile::encodeName(absolute).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!library) {
         if (error)
-            *error = QStringLiteral("Cannot load the report plug-in %1:\n%2")
+            *error = QCoreApplication::translate(
+                         "host", "Não foi possível carregar o módulo de relatórios %1:\n%2")
                          .arg(QDir::toNativeSeparators(absolute), lastDlError());
         return false;
     }
@@ -50,7 +51,7 @@ bool PluginLoader::load(const QString& path, QString* error) {
         dlclose(library);
         if (error)
             *error =
-                QStringLiteral("The report plug-in %1 does not export %2.")
+                QCoreApplication::translate("host", "O módulo de relatórios %1 não exporta %2.")
                     .arg(QDir::toNativeSeparators(absolute), missing.join(QLatin1String(", ")));
         return false;
     }
@@ -117,7 +118,8 @@ bool PluginLoader::guarded(const char* exportName, const std::function<void()>& 
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QStringLiteral("An unknown error left %1.").arg(QLatin1String(exportName));
+        message = QCoreApplication::translate("host", "Um erro desconhecido encerrou %1.")
+                      .arg(QLatin1String(exportName));
     }
     if (errorHandler_) errorHandler_(message);
     return false;

@@ -1,7 +1,9 @@
 // erp-host: stands in for the ERP host. Logs in to the database, leaves the
 // session's parameters for the report plug-in, loads the plug-in, hands it
 // the connection and offers its report in a menu.
+
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -17,6 +19,7 @@
 #include "PluginLoader.h"
 #include "ReportRunner.h"
 #include "db/Error.h"
+#include "ui/LanguageDispatcher.h"
 
 namespace {
 
@@ -61,20 +64,24 @@ Passwords createDemoDatabase(const QString& path, const host::HostMessages& mess
     const Passwords passwords{demoPassword, rolePassword};
     if (!demoGenerated && !roleGenerated) return passwords;
 
-    QString text = QStringLiteral("The demo database was created in %1.\n\n")
-                       .arg(QDir::toNativeSeparators(path));
+    QString text =
+        QCoreApplication::translate("host", "O banco de demonstração foi criado em %1.\n\n")
+            .arg(QDir::toNativeSeparators(path));
     if (demoGenerated)
-        text += QStringLiteral(
-                    "The accounts DEMO and ANA have the password %1; set %2 to it "
-                    "for later runs.\n")
-                    .arg(demoPassword, QLatin1String(passwordVariable));
+        text +=
+            QCoreApplication::translate("host",
+                                        "As contas DEMO e ANA têm a senha %1; defina %2 com ela "
+                                        "nas próximas execuções.\n")
+                .arg(demoPassword, QLatin1String(passwordVariable));
     if (roleGenerated)
-        text += QStringLiteral(
-                    "The role %1 has the password %2; set %3 to it to enable the "
-                    "role.\n")
+        text += QCoreApplication::translate(
+                    "host",
+                    "O papel %1 tem a senha %2; defina %3 com ela para habilitar o "
+                    "papel.\n")
                     .arg(applicationRole, rolePassword, QLatin1String(rolePasswordVariable));
-    text += QStringLiteral("\nThis message is not shown again.");
-    if (messages.secretNotice(QStringLiteral("Demo database"), text)) return passwords;
+    text += QCoreApplication::translate("host", "\nEsta mensagem não será mostrada de novo.");
+    if (messages.secretNotice(QCoreApplication::translate("host", "Banco de demonstração"), text))
+        return passwords;
     QStringList variables;
     if (demoGenerated) variables << QLatin1String(passwordVariable);
     if (roleGenerated) variables << QLatin1String(rolePasswordVariable);
@@ -87,33 +94,36 @@ Passwords createDemoDatabase(const QString& path, const host::HostMessages& mess
 
 QString loginError(const QString& file, const HostOptions& o, const db::Error& e,
                    bool passwordGiven) {
-    QString text = QStringLiteral("Cannot log in to %1 as %2:\n%3")
+    QString text = QCoreApplication::translate("host", "Não foi possível entrar em %1 como %2:\n%3")
                        .arg(QDir::toNativeSeparators(file), o.user, e.message());
     const bool demoDatabase = o.database.isEmpty();
     if (e.serverCode() == 942 && demoDatabase)
-        return text + QStringLiteral(
-                          "\nAn incomplete demo database can be deleted; the next run makes a "
-                          "new one.");
+        return text + QCoreApplication::translate(
+                          "host",
+                          "\nUm banco de demonstração incompleto pode ser apagado; a próxima "
+                          "execução cria outro.");
     if (e.serverCode() != 1017) return text;
     if (!passwordGiven)
-        text += QStringLiteral("\nSet %1 to the account's password.")
+        text += QCoreApplication::translate("host", "\nDefina %1 com a senha da conta.")
                     .arg(QLatin1String(passwordVariable));
     if (demoDatabase)
-        text += QStringLiteral(
-            "\nA demo database whose password is lost can be deleted; the "
-            "next run makes a new one.");
+        text += QCoreApplication::translate(
+            "host",
+            "\nUm banco de demonstração cuja senha se perdeu pode ser apagado; a "
+            "próxima execução cria outro.");
     return text;
 }
 
 // An account reaches the host's tables and routines only through the role.
 QString sessionError(const QString& file, const db::Error& e, bool withoutRole) {
-    QString text = QStringLiteral("Cannot prepare the session on %1:\n%2")
-                       .arg(QDir::toNativeSeparators(file), e.message());
+    QString text =
+        QCoreApplication::translate("host", "Não foi possível preparar a sessão em %1:\n%2")
+            .arg(QDir::toNativeSeparators(file), e.message());
     const int code = e.serverCode();
     if (withoutRole && (code == 904 || code == 942 || code == 1031))
-        text += QStringLiteral(
-                    "\nSet %1 to the password of the role %2, which grants the "
-                    "host's tables and routines.")
+        text += QCoreApplication::translate("host",
+                                            "\nDefina %1 com a senha do papel %2, que dá acesso às "
+                                            "tabelas e rotinas do sistema.")
                     .arg(QLatin1String(rolePasswordVariable), applicationRole);
     return text;
 }
@@ -152,14 +162,16 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
             try {
                 passwords = createDemoDatabase(file, messages, given);
             } catch (const db::Error& e) {
-                messages.error(
-                    QStringLiteral("Cannot create the demo database:\n%1").arg(e.message()));
+                messages.error(QCoreApplication::translate(
+                                   "host", "Não foi possível criar o banco de demonstração:\n%1")
+                                   .arg(e.message()));
                 return cannotStart;
             }
         }
     } else if (!QFileInfo(file).isFile()) {
-        messages.error(QStringLiteral("The database file %1 does not exist.")
-                           .arg(QDir::toNativeSeparators(file)));
+        messages.error(
+            QCoreApplication::translate("host", "O arquivo de banco de dados %1 não existe.")
+                .arg(QDir::toNativeSeparators(file)));
         return cannotStart;
     }
     file = QFileInfo(file).absoluteFilePath();
@@ -190,10 +202,11 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
     if (exporting) return runExport(plugin, session, o);
     plugin.dbSync(session.handle());
 
-    host::MainWindow window(QStringLiteral("%1\nUser %2 · company %3 · language %4")
-                                .arg(QDir::toNativeSeparators(file), session.userName())
-                                .arg(o.company)
-                                .arg(o.language));
+    host::MainWindow window(
+        QCoreApplication::translate("host", "%1\nUsuário %2 · empresa %3 · idioma %4")
+            .arg(QDir::toNativeSeparators(file), session.userName())
+            .arg(o.company)
+            .arg(o.language));
     messages.setParent(&window);
     host::ReportRunner runner(plugin, &window);
     QObject::connect(&window, &host::MainWindow::reportRequested, &runner,
@@ -205,8 +218,10 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
         QTimer::singleShot(0, &runner, [&runner, &messages, file = o.grabFile] {
             const bool saved = runner.grabReport(file);
             if (!saved)
-                messages.error(QStringLiteral("Cannot save a picture of the report window to %1.")
-                                   .arg(QDir::toNativeSeparators(file)));
+                messages.error(
+                    QCoreApplication::translate(
+                        "host", "Não foi possível salvar a imagem da janela do relatório em %1.")
+                        .arg(QDir::toNativeSeparators(file)));
             QCoreApplication::exit(saved ? 0 : 1);
         });
     runner.setQuitAfterReport(o.quitAfterReport);
@@ -258,6 +273,12 @@ int main(int argc, char** argv) {
     const Passwords passwords = takePasswords();
     host::takeHostOnlyArguments(argc, argv);
     QApplication app(argc, argv);
+    // The host's own texts; the plug-in takes its language from the session.
+    ui::LanguageDispatcher language(
+        ui::LanguageDispatcher::standardLanguages(),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        QStringLiteral("erp_host"));
+    language.setActiveLanguage(parsed.options.language);
     // The host quits when its main window closes, whatever the plug-in left open.
     app.setQuitOnLastWindowClosed(false);
     return run(app, parsed.options, passwords);

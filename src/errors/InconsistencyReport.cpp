@@ -1,5 +1,7 @@
 #include "InconsistencyReport.h"
 
+#include <QCoreApplication>
+
 #include "reporting/Band.h"
 #include "reporting/GraphicElements.h"
 #include "reporting/Report.h"
@@ -56,13 +58,17 @@ T* data(ElementList& band, const char* name, const char* field, double left, dou
 
 InconsistencyHeaderLabels layOutHeader(Band& header) {
     const TextStyle italic = arial(9, false, true);
-    label(header, "ppLabel1", QStringLiteral("Relação Inconsistências Contabilização"), 99.748,
-          11.377, 97.102, line14, arial(14, true), Align::Right);
+    label(header, "ppLabel1",
+          QCoreApplication::translate("InconsistencyReport",
+                                      "Relação Inconsistências Contabilização"),
+          99.748, 11.377, 97.102, line14, arial(14, true), Align::Right);
     rule(header, "ppLine1", 18.256);
-    caption(header, "ppLabel2", QStringLiteral("Empresa:"), 0.794, 20.638, italic, line9);
+    caption(header, "ppLabel2", QCoreApplication::translate("InconsistencyReport", "Empresa:"),
+            0.794, 20.638, italic, line9);
     Label* company =
         label(header, "pplbEmpresa", QStringLiteral("-"), 15.61, 20.638, 113.242, line9, italic);
-    caption(header, "ppLabel3", QStringLiteral("Período:"), 2.117, 25.4, italic, line9);
+    caption(header, "ppLabel3", QCoreApplication::translate("InconsistencyReport", "Período:"),
+            2.117, 25.4, italic, line9);
     Label* period =
         label(header, "pplbPeriodo", QStringLiteral("-"), 15.61, 25.4, 67.733, line9, italic);
     rule(header, "ppLine2", 32.808);
@@ -71,11 +77,15 @@ InconsistencyHeaderLabels layOutHeader(Band& header) {
         const char* name;
         const char* text;
         double left;
-    } titles[] = {{"ppLabel4", "Empresa", 0.794},    {"ppLabel5", "Data", 13.229},
-                  {"ppLabel6", "Chave", 40.217},     {"ppLabel7", "Espécie", 49.477},
-                  {"ppLabel8", "Documento", 86.519}, {"ppLabel9", "Descrição", 107.95}};
+    } titles[] = {{"ppLabel4", QT_TRANSLATE_NOOP("InconsistencyReport", "Empresa"), 0.794},
+                  {"ppLabel5", QT_TRANSLATE_NOOP("InconsistencyReport", "Data"), 13.229},
+                  {"ppLabel6", QT_TRANSLATE_NOOP("InconsistencyReport", "Chave"), 40.217},
+                  {"ppLabel7", QT_TRANSLATE_NOOP("InconsistencyReport", "Espécie"), 49.477},
+                  {"ppLabel8", QT_TRANSLATE_NOOP("InconsistencyReport", "Documento"), 86.519},
+                  {"ppLabel9", QT_TRANSLATE_NOOP("InconsistencyReport", "Descrição"), 107.95}};
     for (const auto& t : titles)
-        caption(header, t.name, QString::fromUtf8(t.text), t.left, 33.338, arial(8), line8);
+        caption(header, t.name, QCoreApplication::translate("InconsistencyReport", t.text), t.left,
+                33.338, arial(8), line8);
     return {company, period};
 }
 
@@ -97,13 +107,15 @@ void layOutFooter(Band& footer) {
     rule(footer, "ppLine6", 0);
     caption(footer, "ppLabel28", QStringLiteral("Korva - Sistemas Corporativos - RB"), 0, 0.529,
             arial(9), line9);
-    caption(footer, "ppLabel29", QStringLiteral("Emissão:"), 138.377, 0.529, arial(9), line9);
+    caption(footer, "ppLabel29", QCoreApplication::translate("InconsistencyReport", "Emissão:"),
+            138.377, 0.529, arial(9), line9);
     auto* date = footer.add<SystemVariable>(QStringLiteral("ppSystemVariable5"));
     date->variable = SystemVariable::Variable::PrintDateTime;
     date->displayFormat = QStringLiteral("dd/mm/yyyy");
     date->setBounds(153.723, 0.529, 20, line9);
     date->font = arial(9);
-    caption(footer, "ppLabel30", QStringLiteral("Pag.:"), 178.859, 0.529, arial(9), line9);
+    caption(footer, "ppLabel30", QCoreApplication::translate("InconsistencyReport", "Pag.:"),
+            178.859, 0.529, arial(9), line9);
     auto* page = footer.add<SystemVariable>(QStringLiteral("ppSystemVariable6"));
     page->variable = SystemVariable::Variable::PageNumber;
     page->setBounds(194.998, 0.529, 6, line9);

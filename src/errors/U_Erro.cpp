@@ -18,6 +18,7 @@
 #include "ui/Application.h"
 #include "ui/Bind.h"
 #include "ui/ContextMenu.h"
+#include "ui/Retranslate.h"
 
 TF_Erro* F_Erro = nullptr;
 
@@ -55,7 +56,6 @@ QLabel* picture(QWidget* parent, const char* name, const QPixmap& pixmap) {
 
 TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -80,7 +80,6 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);  // the memo is the only control taking the focus
     SpeedButton1->setCursor(Qt::PointingHandCursor);
@@ -89,9 +88,8 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = ui::addMenuItem(PopupMenu1, "Copiarinformaestcnicas1",
-                                              QStringLiteral("Copiar informações técnicas"));
-    Fechar1 = ui::addMenuItem(PopupMenu1, "Fechar1", QStringLiteral("Fechar"),
+    Copiarinformaestcnicas1 = ui::addMenuItem(PopupMenu1, "Copiarinformaestcnicas1", {});
+    Fechar1 = ui::addMenuItem(PopupMenu1, "Fechar1", {},
                               QList<QKeySequence>{Qt::Key_Return, Qt::Key_Enter});
     ui::setContextMenu(Memo1, PopupMenu1);
 
@@ -99,6 +97,14 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     ui::bind(Fechar1, &QAction::triggered, this, &TF_Erro::SpeedButton1Click);
     ui::bind(Copiarinformaestcnicas1, &QAction::triggered, this,
              &TF_Erro::Copiarinformaestcnicas1Click);
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
+}
+
+void TF_Erro::retranslateUi() {
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
 }
 
 void TF_Erro::Translate(QObject*, const std::exception& error) {

@@ -43,6 +43,7 @@ public:
     QString memoText() const;
 
 private:
+    void retranslateUi();
     void translateMessage(const QString& message);
     void listInconsistencies();
 };

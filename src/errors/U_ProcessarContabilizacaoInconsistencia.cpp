@@ -15,6 +15,7 @@
 #include "reporting/TextElements.h"
 #include "ui/Bind.h"
 #include "ui/ColumnGrid.h"
+#include "ui/Retranslate.h"
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
 
@@ -34,12 +35,18 @@ const QStringList inconsistencyQuery{
 QList<ui::ColumnGrid::Column> gridColumns() {
     const QString view = QStringLiteral("cxGrid1DBTableView1");
     return {
-        {view + u"CODIGO_EMPRESA", QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 76},
-        {view + u"DATA", QStringLiteral("DATA"), QStringLiteral("Data"), 74},
-        {view + u"CHAVE", QStringLiteral("CHAVE"), QStringLiteral("Chave"), 69},
-        {view + u"ESPECIE", QStringLiteral("ESPECIE"), QStringLiteral("Espécie"), 126},
-        {view + u"DOCUMENTO", QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 146},
-        {view + u"DESCRICAO", QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 0},
+        {view + u"CODIGO_EMPRESA", QStringLiteral("CODIGO_EMPRESA"),
+         TF_ProcessarContabilizacaoInconsistencia::tr("Empresa"), 76},
+        {view + u"DATA", QStringLiteral("DATA"),
+         TF_ProcessarContabilizacaoInconsistencia::tr("Data"), 74},
+        {view + u"CHAVE", QStringLiteral("CHAVE"),
+         TF_ProcessarContabilizacaoInconsistencia::tr("Chave"), 69},
+        {view + u"ESPECIE", QStringLiteral("ESPECIE"),
+         TF_ProcessarContabilizacaoInconsistencia::tr("Espécie"), 126},
+        {view + u"DOCUMENTO", QStringLiteral("DOCUMENTO"),
+         TF_ProcessarContabilizacaoInconsistencia::tr("Documento"), 146},
+        {view + u"DESCRICAO", QStringLiteral("DESCRICAO"),
+         TF_ProcessarContabilizacaoInconsistencia::tr("Descrição"), 0},
     };
 }
 
@@ -57,7 +64,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                                         Q_Inconsistencia.get())),
       Relatorio(std::make_unique<reporting::Report>()) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(885, 560);
@@ -68,8 +74,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     ToolButton1->setFrameShadow(QFrame::Sunken);
     ToolButton1->setFixedSize(8, 22);
     ToolBar1->addWidget(ToolButton1);
-    B_Imprime = addToolbarButton(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"),
-                                 QStringLiteral("Imprimir o relatório"), QSize(65, 26));
+    B_Imprime = addToolbarButton(ToolBar1, "B_Imprime", {}, {}, QSize(65, 26));
 
     for (const QString& line : inconsistencyQuery)
         Q_Inconsistencia->addSql(line);
@@ -78,9 +83,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     // The grid of the data source over the query, following its reopens.
     cxGrid1 = new ui::ColumnGrid(*Q_Inconsistencia, QStringLiteral("cxGrid1DBTableView1"), Content);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setColumns(gridColumns());
-    cxGrid1->setCountSummary(QStringLiteral("cxGrid1DBTableView1CODIGO_EMPRESA"),
-                             QStringLiteral("Total:,0"));
     Q_Inconsistencia->setAfterOpen([this](db::Query&) { cxGrid1->refresh(); });
     auto* layout = new QVBoxLayout(Content);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +96,16 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     ui::bind(B_Imprime, &QToolButton::clicked, this, &Self::B_ImprimeClick);
     ui::bind(Relatorio.get(), &reporting::Report::beforePrint, this, &Self::RelatorioBeforePrint);
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::retranslateUi() {
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    cxGrid1->setColumns(gridColumns());
+    // A number format: the text before the number is the caption.
+    cxGrid1->setCountSummary(QStringLiteral("cxGrid1DBTableView1CODIGO_EMPRESA"), tr("Total:,0"));
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
@@ -107,7 +119,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject* sender) {
     sEmpresaContabil = GetNomeEmpresa(GetEmpresaAtual().toDouble());
     const QString from = serverDay();
     const QString to = serverDay();
-    sPeriodoContabil = from + QStringLiteral(" a ") + to;
+    sPeriodoContabil = tr("%1 a %2", "period: first day to last day").arg(from, to);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormShow(QObject* sender) {

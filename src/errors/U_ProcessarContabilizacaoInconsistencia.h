@@ -48,6 +48,9 @@ public:
     // Prints the list through the report engine's print dialog.
     virtual void B_ImprimeClick(QObject* sender);
     virtual void RelatorioBeforePrint(QObject* sender);
+
+private:
+    void retranslateUi();
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

@@ -13,6 +13,7 @@
 #include "ui/ContextMenu.h"
 #include "ui/EnterNavigation.h"
 #include "ui/KeyPreview.h"
+#include "ui/Retranslate.h"
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_Single_Form5"));
@@ -22,12 +23,11 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    B_Sair = addToolbarButton(ToolBar1, "B_Sair", QStringLiteral("&Sair"),
-                              QStringLiteral("Fechar a tela"), QSize(65, 26));
+    B_Sair = addToolbarButton(ToolBar1, "B_Sair", {}, {}, QSize(65, 26));
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1 = PopupMenu3->addAction(QString());
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(Qt::Key_Escape);
     ui::setContextMenu(this, PopupMenu3);  // Esc works anywhere in the form
@@ -36,6 +36,13 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     ui::bind(Sair1, &QAction::triggered, this, &TF_Single_Form5::Sair1Click);
     ui::installKeyPreview(this,
                           [this](QWidget*, QKeyEvent* key) { return FormKeyPress(this, key); });
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
+}
+
+void TF_Single_Form5::retranslateUi() {
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a tela"));
+    Sair1->setText(tr("&Sair"));
 }
 
 void TF_Single_Form5::FormCreate(QObject*) {

@@ -36,4 +36,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     // Esc reaching the form itself goes the way of the menu's shortcut.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void retranslateUi();
 };

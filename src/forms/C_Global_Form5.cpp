@@ -4,10 +4,10 @@
 #include <QToolBar>
 
 #include "ToolbarStrip.h"
+#include "ui/Retranslate.h"
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent), ui::FormLifecycle(this) {
     setObjectName(QStringLiteral("F_Global_Form5"));
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
     setFixedSize(398, 210);
 
     const ToolbarStrip strip = makeToolbarStrip(this);
@@ -19,6 +19,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent), ui::FormLif
     Panel_Separator_1->setFixedWidth(1);
 
     Content = placeBelowToolbar(this, Panel_ToolBar);
+    ui::retranslateOnLanguageChange(this, [this] { setWindowTitle(tr("<Inserir um Título>")); });
 }
 
 bool TF_Global_Form5::event(QEvent* event) {

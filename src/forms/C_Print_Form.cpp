@@ -17,11 +17,11 @@
 #include "ui/ContextMenu.h"
 #include "ui/EnterNavigation.h"
 #include "ui/KeyPreview.h"
+#include "ui/Retranslate.h"
 #include "ui/SilentAbort.h"
 
 TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent), ui::FormLifecycle(this) {
     setObjectName(QStringLiteral("F_Print_Form"));
-    setWindowTitle(QStringLiteral("Relatorio"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(467, 199);
@@ -32,10 +32,8 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent), ui::FormLifecyc
     ToolBar1 = strip.ToolBar1;
     Bevel_Panel = strip.Bevel_Panel;
     const QSize buttonSize(80, 26);
-    B_Visualiza = addToolbarButton(ToolBar1, "B_Visualiza", QStringLiteral("&Visualiza"),
-                                   QStringLiteral("Exibe o relatório no vídeo"), buttonSize);
-    B_Imprime = addToolbarButton(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"),
-                                 QStringLiteral("Imprime o relatório"), buttonSize);
+    B_Visualiza = addToolbarButton(ToolBar1, "B_Visualiza", {}, {}, buttonSize);
+    B_Imprime = addToolbarButton(ToolBar1, "B_Imprime", {}, {}, buttonSize);
     auto* divider = new QFrame(ToolBar1);
     divider->setObjectName(QStringLiteral("ToolButton7"));
     divider->setFrameShape(QFrame::VLine);
@@ -43,20 +41,17 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent), ui::FormLifecyc
     divider->setFixedSize(8, 22);
     ToolButton7 = divider;
     ToolBar1->addWidget(ToolButton7);
-    B_Sair = addToolbarButton(ToolBar1, "B_Sair", QStringLiteral("&Sair"),
-                              QStringLiteral("Fecha a tela"), buttonSize);
+    B_Sair = addToolbarButton(ToolBar1, "B_Sair", {}, {}, buttonSize);
 
     // The menu's items carry no action of their own: their shortcuts are
     // taken up and nothing else happens.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Visualiza1 = ui::addMenuItem(PopupMenu1, "Visualiza1", QStringLiteral("&Visualiza"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_L));
-    Imprime1 = ui::addMenuItem(PopupMenu1, "Imprime1", QStringLiteral("&Imprime"),
-                               QKeySequence(Qt::CTRL | Qt::Key_P));
+    Visualiza1 = ui::addMenuItem(PopupMenu1, "Visualiza1", {}, QKeySequence(Qt::CTRL | Qt::Key_L));
+    Imprime1 = ui::addMenuItem(PopupMenu1, "Imprime1", {}, QKeySequence(Qt::CTRL | Qt::Key_P));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Sair1 = ui::addMenuItem(PopupMenu1, "Sair1", QStringLiteral("&Sair"), Qt::Key_Escape);
+    Sair1 = ui::addMenuItem(PopupMenu1, "Sair1", {}, Qt::Key_Escape);
     ui::setContextMenu(this, PopupMenu1);
 
     Content = placeBelowToolbar(this, Panel_ToolBar);
@@ -64,6 +59,20 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent), ui::FormLifecyc
     ui::bind(B_Sair, &QToolButton::clicked, this, &TF_Print_Form::B_SairClick);
     ui::installKeyPreview(this,
                           [this](QWidget*, QKeyEvent* key) { return FormKeyPress(this, key); });
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
+}
+
+void TF_Print_Form::retranslateUi() {
+    setWindowTitle(tr("Relatorio"));
+    B_Visualiza->setText(tr("&Visualiza"));
+    B_Visualiza->setToolTip(tr("Exibe o relatório no vídeo"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprime o relatório"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fecha a tela"));
+    Visualiza1->setText(tr("&Visualiza"));
+    Imprime1->setText(tr("&Imprime"));
+    Sair1->setText(tr("&Sair"));
 }
 
 void TF_Print_Form::FormCreate(QObject*) {

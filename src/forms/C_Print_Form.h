@@ -72,6 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void retranslateUi();
     void ExecutaVisualiza(QObject* sender);
     void ExecutaImprime(QObject* sender);
     void runGuarded(const ClickHandler& action, QObject* sender);

@@ -27,6 +27,7 @@
 #include "ui/Application.h"
 #include "ui/Bind.h"
 #include "ui/ContextMenu.h"
+#include "ui/Retranslate.h"
 
 TF_Preview* F_Preview = nullptr;
 
@@ -124,12 +125,10 @@ protected:
     }
 };
 
-QToolButton* speedButton(QWidget* parent, const char* name, int left, const QString& hint,
-                         const QIcon& picture) {
+QToolButton* speedButton(QWidget* parent, const char* name, int left, const QIcon& picture) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 19, 25, 25);
-    button->setToolTip(hint);
     button->setIcon(picture);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -145,8 +144,8 @@ QFrame* loweredPanel(QWidget* parent, const char* name, const QRect& geometry) {
     return panel;
 }
 
-QLabel* groupTitle(QWidget* panel, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, panel);
+QLabel* groupTitle(QWidget* panel, const char* name) {
+    auto* label = new QLabel(panel);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(2, 3, panel->width() - 4, 13);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -162,7 +161,6 @@ QLabel* groupTitle(QWidget* panel, const char* name, const QString& caption) {
 
 TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(QStringLiteral("Visualização"));
     setFont(reporting::fontFor(reporting::TextStyle{QStringLiteral("MS Sans Serif"), 8}));
     resize(979, 692);
     setBackgroundRole(QPalette::Button);  // clBtnFace
@@ -183,6 +181,33 @@ TF_Preview::TF_Preview(QWidget* parent) : QDialog(parent) {
 
     buildMenu();
     bindHandlers();
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
+}
+
+void TF_Preview::retranslateUi() {
+    setWindowTitle(tr("Visualização"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setToolTip(tr("Imprimir o relatório"));
+    Label2->setText(tr("Paginação"));
+    SpeedButton3->setToolTip(tr("Primeira página"));
+    SpeedButton4->setToolTip(tr("Página anterior"));
+    NumEdit1->setToolTip(tr("Ir para a página ..."));
+    SpeedButton5->setToolTip(tr("Próxima página"));
+    SpeedButton6->setToolTip(tr("Última página"));
+    Label3->setText(tr("Zoom"));
+    AdrockComboBox1->setToolTip(tr("Zoom"));
+    // The first three sizes are words; the percentages read alike everywhere.
+    AdrockComboBox1->setItemText(0, tr("Largura da Página"));
+    AdrockComboBox1->setItemText(1, tr("Página Inteira"));
+    AdrockComboBox1->setItemText(2, tr("Tamanho Normal"));
+    Imprime1->setText(tr("Imprime"));
+    Irparapgina1->setText(tr("Ir para página ..."));
+    Zoom1->setText(tr("Zoom"));
+    Sair1->setText(tr("Sair"));
+    if (L_Status->text() != QLatin1String("...")) L_Status->setText(ppViewer1->status());
+    L_Status->adjustSize();
 }
 
 TF_Preview::~TF_Preview() {
@@ -198,12 +223,10 @@ void TF_Preview::buildToolBar() {
     ToolBar1->setFixedHeight(55);
 
     const QSize buttonSize(65, 50);
-    B_Sair = addToolbarButton(ToolBar1, "B_Sair", QStringLiteral("&Sair"),
-                              QStringLiteral("Fechar a janela"), buttonSize);
+    B_Sair = addToolbarButton(ToolBar1, "B_Sair", {}, {}, buttonSize);
     B_Sair->setIcon(closePicture());
     B_Sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    B_Imprime = addToolbarButton(ToolBar1, "B_Imprime", QStringLiteral("&Imprime"),
-                                 QStringLiteral("Imprimir o relatório"), buttonSize);
+    B_Imprime = addToolbarButton(ToolBar1, "B_Imprime", {}, {}, buttonSize);
     B_Imprime->setIcon(printerPicture());
     B_Imprime->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 
@@ -225,15 +248,12 @@ void TF_Preview::buildToolBar() {
 
 void TF_Preview::buildPageGroup() {
     Panel2 = loweredPanel(Panel4, "Panel2", QRect(0, 0, 155, 49));
-    Label2 = groupTitle(Panel2, "Label2", QStringLiteral("Paginação"));
-    SpeedButton3 = speedButton(Panel2, "SpeedButton3", 7, QStringLiteral("Primeira página"),
-                               arrowPicture(true, true));
-    SpeedButton4 = speedButton(Panel2, "SpeedButton4", 34, QStringLiteral("Página anterior"),
-                               arrowPicture(true, false));
+    Label2 = groupTitle(Panel2, "Label2");
+    SpeedButton3 = speedButton(Panel2, "SpeedButton3", 7, arrowPicture(true, true));
+    SpeedButton4 = speedButton(Panel2, "SpeedButton4", 34, arrowPicture(true, false));
     NumEdit1 = new TNumEdit(Panel2);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setGeometry(61, 20, 34, 24);
-    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->SetAlignment(TAlignment::taCenter);
     NumEdit1->SetDecimals(0);
     NumEdit1->SetShowSeparator(true);
@@ -242,25 +262,20 @@ void TF_Preview::buildPageGroup() {
     bold.setBold(true);
     bold.setPixelSize(13);
     NumEdit1->setFont(bold);
-    SpeedButton5 = speedButton(Panel2, "SpeedButton5", 98, QStringLiteral("Próxima página"),
-                               arrowPicture(false, false));
-    SpeedButton6 = speedButton(Panel2, "SpeedButton6", 125, QStringLiteral("Última página"),
-                               arrowPicture(false, true));
+    SpeedButton5 = speedButton(Panel2, "SpeedButton5", 98, arrowPicture(false, false));
+    SpeedButton6 = speedButton(Panel2, "SpeedButton6", 125, arrowPicture(false, true));
 }
 
 void TF_Preview::buildZoomGroup() {
     Panel3 = loweredPanel(Panel4, "Panel3", QRect(159, 0, 138, 49));
-    Label3 = groupTitle(Panel3, "Label3", QStringLiteral("Zoom"));
+    Label3 = groupTitle(Panel3, "Label3");
     AdrockComboBox1 = new QComboBox(Panel3);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setGeometry(7, 20, 124, 22);
-    AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
     AdrockComboBox1->setEditable(false);
-    AdrockComboBox1->addItems({QStringLiteral("Largura da Página"),
-                               QStringLiteral("Página Inteira"), QStringLiteral("Tamanho Normal"),
-                               QStringLiteral("10%"), QStringLiteral("25%"), QStringLiteral("50%"),
-                               QStringLiteral("75%"), QStringLiteral("100%"),
-                               QStringLiteral("150%")});
+    AdrockComboBox1->addItems({QString(), QString(), QString(), QStringLiteral("10%"),
+                               QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
+                               QStringLiteral("100%"), QStringLiteral("150%")});
 }
 
 void TF_Preview::buildStatusLine() {
@@ -284,18 +299,15 @@ void TF_Preview::buildStatusLine() {
 void TF_Preview::buildMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Imprime1 = ui::addMenuItem(PopupMenu1, "Imprime1", QStringLiteral("Imprime"),
-                               QKeySequence(Qt::CTRL | Qt::Key_P));
+    Imprime1 = ui::addMenuItem(PopupMenu1, "Imprime1", {}, QKeySequence(Qt::CTRL | Qt::Key_P));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Irparapgina1 = ui::addMenuItem(PopupMenu1, "Irparapgina1", QStringLiteral("Ir para página ..."),
-                                   QKeySequence(Qt::CTRL | Qt::Key_G));
-    Zoom1 = ui::addMenuItem(PopupMenu1, "Zoom1", QStringLiteral("Zoom"),
-                            QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Irparapgina1 =
+        ui::addMenuItem(PopupMenu1, "Irparapgina1", {}, QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = ui::addMenuItem(PopupMenu1, "Zoom1", {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
     N3 = PopupMenu1->addSeparator();
     N3->setObjectName(QStringLiteral("N3"));
-    Sair1 =
-        ui::addMenuItem(PopupMenu1, "Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
+    Sair1 = ui::addMenuItem(PopupMenu1, "Sair1", {}, QKeySequence(Qt::Key_Escape));
     ui::setContextMenu(this, PopupMenu1);
 }
 
@@ -462,7 +474,7 @@ void TF_Preview::AdrockComboBox1Change(QObject*) {
     };
     const QString chosen = AdrockComboBox1->currentText();
     for (const Choice& choice : choices) {
-        if (chosen != QString::fromUtf8(choice.text)) continue;
+        if (chosen != tr(choice.text)) continue;  // the words as the box shows them
         choice.apply(*ppViewer1);
         break;
     }

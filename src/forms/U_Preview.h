@@ -90,6 +90,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void retranslateUi();
     void buildToolBar();
     void buildPageGroup();
     void buildZoomGroup();

@@ -1,7 +1,10 @@
 #include "U_Datamodule_Library.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <charconv>
 #include <cstdint>
 
@@ -21,6 +24,16 @@ QObject* component(QObject* owner, const char* name) {
 // "DEFAULT COMPANY" as the host writes it, a plain integer ("3", "-2"); 1
 // when it is missing or anything else ("1.000", "1,5", " 3", "3x"), so that
 // no locale's separators can turn it into another company.
+// The folder of the binary this code is linked into (the plug-in, or a test
+// program): its catalogs are installed beside it, whichever host loaded it.
+QString libraryFolder() {
+    static const char anchor = 0;
+    Dl_info info{};
+    if (dladdr(&anchor, &info) == 0 || !info.dli_fname)
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+}
+
 double defaultCompany(const db::Database& database) {
     const QByteArray text = database.paramValue(QStringLiteral("DEFAULT COMPANY")).toLatin1();
     std::int64_t value = 0;
@@ -50,10 +63,8 @@ QString designTimeParameters(const InstallationSettings& s) {
 
 TDataModule_Library::TDataModule_Library(InstallationSettings settings, QString hostFolder)
     : siLangDispatcher_Main(
-          new ui::LanguageDispatcher({{QStringLiteral("Portuguese"), QStringLiteral("pt_BR")},
-                                      {QStringLiteral("Spanish"), QStringLiteral("es")},
-                                      {QStringLiteral("English"), QStringLiteral("en")}},
-                                     hostFolder + QStringLiteral("/translations"),
+          new ui::LanguageDispatcher(ui::LanguageDispatcher::standardLanguages(),
+                                     libraryFolder() + QStringLiteral("/translations"),
                                      QStringLiteral("conferencia_nota_entrada"), this)),
       Main_StyleRepository(component(this, "Main_StyleRepository")),
       imageListVeiculos(component(this, "imageListVeiculos")),

@@ -63,11 +63,16 @@ InstallationSettings loadSettings() {
     }
 }
 
+// The caption of the library's message boxes, in the active language.
+void setMessageCaption() {
+    app->setTitle(QCoreApplication::translate("library", "Conferência Notas Entrada"));
+}
+
 void makeLibraryObjects() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw std::runtime_error("o programa que carregou a biblioteca não criou sua QApplication");
     app = new ui::Application;
-    app->setTitle(QStringLiteral("Conferência Notas Entrada"));  // the caption of its message boxes
+    setMessageCaption();
     app->holdMessages();  // the host shows no window while it loads the library
     F_PesquisaGlobal = app->create<TF_PesquisaGlobal>();
     F_PesquisaGlobal2 = app->create<TF_PesquisaGlobal2>();
@@ -89,7 +94,8 @@ void requireStarted() {
     }
     if (!app || !DataModule_Library || !F_PesquisaGlobal || !F_Erro)
         throw std::runtime_error(
-            QStringLiteral("A biblioteca de relatórios não pôde ser iniciada: %1")
+            QCoreApplication::translate("library",
+                                        "A biblioteca de relatórios não pôde ser iniciada: %1")
                 .arg(startUpError)
                 .toStdString());
 }
@@ -102,8 +108,8 @@ bool serverClockAgrees() {
 }
 
 void warnOfClocks() {
-    app->showWarning(
-        QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    app->showWarning(QCoreApplication::translate(
+        "library", "Data/hora do servidor é muito diferente do computador local."));
 }
 
 LibMessageKind messageKind(ui::MessageKind kind) {
@@ -152,6 +158,7 @@ void syncDatabase(std::uint32_t handle) {
     database.setHandle(handle);
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(
         languageNumber(database.paramValue(QStringLiteral("LANGUAGE"))));
+    setMessageCaption();
 }
 
 void openReport(bool modal) {

@@ -1,5 +1,6 @@
 #include "ReportFileRun.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <cmath>
@@ -56,7 +57,8 @@ bool fillFields(TF_Relatorio_Conferencia_Nota_Entrada& window, const ReportFileR
         return false;
     }
     if (!offered)
-        tell(QStringLiteral("Empresa %1 não está entre as empresas do usuário.")
+        tell(QCoreApplication::translate("library",
+                                         "Empresa %1 não está entre as empresas do usuário.")
                  .arg(request.company));
     return offered;
 }
@@ -80,7 +82,8 @@ std::int32_t runReportFile(TF_Relatorio_Conferencia_Nota_Entrada& window,
     window.show();
     const auto hide = qScopeGuard([&window] { window.hide(); });
     if (!window.B_Imprime->isEnabled()) {
-        tell(QStringLiteral("O usuário não tem permissão para imprimir este relatório."));
+        tell(QCoreApplication::translate(
+            "library", "O usuário não tem permissão para imprimir este relatório."));
         return ReportFileNotWritten;
     }
     if (!fillFields(window, request)) return ReportFileNotWritten;

@@ -1,6 +1,7 @@
 #include "ArchiveFileDevice.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QSaveFile>
 
@@ -82,8 +83,9 @@ void ArchiveFileDevice::begin(Document&) {
     run_.reset();
     auto run = std::make_unique<Run>(fileName_);
     if (!run->file.open(QIODevice::WriteOnly))
-        throw FileError(fileName_,
-                        QStringLiteral("não pode ser gravado (%1)").arg(run->file.errorString()));
+        throw FileError(fileName_, QCoreApplication::translate("reporting::FileError",
+                                                               "não pode ser gravado (%1)")
+                                       .arg(run->file.errorString()));
     run->out.setDevice(&run->file);
     run->out.setVersion(QDataStream::Qt_6_0);
     run->out.writeRawData(archive::Magic.constData(), int(archive::Magic.size()));
@@ -129,7 +131,9 @@ void ArchiveFileDevice::fail() {
     const QString reason = run_->file.errorString();
     run_->file.cancelWriting();
     run_.reset();
-    throw FileError(fileName_, QStringLiteral("não pode ser gravado (%1)").arg(reason));
+    throw FileError(fileName_,
+                    QCoreApplication::translate("reporting::FileError", "não pode ser gravado (%1)")
+                        .arg(reason));
 }
 
 }  // namespace reporting

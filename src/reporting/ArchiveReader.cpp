@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
@@ -46,7 +47,8 @@ struct Problem {
 };
 
 [[noreturn]] void damaged(const QString& detail) {
-    throw Problem{QStringLiteral("está danificado (%1)").arg(detail)};
+    throw Problem{QCoreApplication::translate("reporting::ArchiveReader", "está danificado (%1)")
+                      .arg(detail)};
 }
 
 class Reader {
@@ -69,7 +71,9 @@ private:
     void readEnd();
     // Every read goes through here: a short file is incomplete, not damaged.
     void check() {
-        if (in_.status() != QDataStream::Ok) throw Problem{QStringLiteral("está incompleto")};
+        if (in_.status() != QDataStream::Ok)
+            throw Problem{
+                QCoreApplication::translate("reporting::ArchiveReader", "está incompleto")};
     }
     QString readText() {
         QByteArray utf8;
@@ -93,19 +97,23 @@ void Reader::read() {
     readHeader();
     while (readRecord()) {
     }
-    if (!in_.atEnd()) damaged(QStringLiteral("dados após o registro final"));
+    if (!in_.atEnd())
+        damaged(
+            QCoreApplication::translate("reporting::ArchiveReader", "dados após o registro final"));
 }
 
 void Reader::readHeader() {
     QByteArray magic(archive::Magic.size(), '\0');
     if (in_.readRawData(magic.data(), int(magic.size())) != magic.size() || magic != archive::Magic)
-        throw Problem{QStringLiteral("não é um arquivo de relatório")};
+        throw Problem{QCoreApplication::translate("reporting::ArchiveReader",
+                                                  "não é um arquivo de relatório")};
     quint16 version = 0;
     in_ >> version;
     check();
     if (version == 0 || version > archive::Version)
-        throw Problem{QStringLiteral("está na versão %1 do formato, que este programa não lê "
-                                     "(lê até a versão %2)")
+        throw Problem{QCoreApplication::translate("reporting::ArchiveReader",
+                                                  "está na versão %1 do formato, que este "
+                                                  "programa não lê (lê até a versão %2)")
                           .arg(version)
                           .arg(archive::Version)};
 }
@@ -131,7 +139,8 @@ bool Reader::readRecord() {
             readEnd();
             return false;
     }
-    damaged(QStringLiteral("registro desconhecido %1").arg(tag));
+    damaged(QCoreApplication::translate("reporting::ArchiveReader", "registro desconhecido %1")
+                .arg(tag));
 }
 
 void Reader::readStyle() {
@@ -142,14 +151,17 @@ void Reader::readStyle() {
     in_ >> style.points >> flags >> color;
     check();
     if (!std::isfinite(style.points) || style.points < 0 || style.points > MaxPoints)
-        damaged(QStringLiteral("tamanho de fonte %1").arg(style.points));
+        damaged(QCoreApplication::translate("reporting::ArchiveReader", "tamanho de fonte %1")
+                    .arg(style.points));
     style.bold = flags & archive::Bold;
     style.italic = flags & archive::Italic;
     style.color = color;
-    if (document_.styleCount() > 0xffff) damaged(QStringLiteral("estilos demais"));
+    if (document_.styleCount() > 0xffff)
+        damaged(QCoreApplication::translate("reporting::ArchiveReader", "estilos demais"));
     // Equal styles are kept once by the document, but every record counts.
     const int before = document_.styleCount();
-    if (document_.styleIndex(style) != before) damaged(QStringLiteral("estilo repetido"));
+    if (document_.styleIndex(style) != before)
+        damaged(QCoreApplication::translate("reporting::ArchiveReader", "estilo repetido"));
 }
 
 // The size is read from the image's header and checked before anything is
@@ -164,15 +176,20 @@ void Reader::readImage() {
     QImageReader reader(&buffer, "PNG");
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (!size.isValid()) damaged(QStringLiteral("imagem %1 ilegível").arg(index));
+    if (!size.isValid())
+        damaged(QCoreApplication::translate("reporting::ArchiveReader", "imagem %1 ilegível")
+                    .arg(index));
     const qint64 counted = decodedBytes(size, reader.imageFormat());
     if (counted > MaxImageBytes - imageBytes_)
-        damaged(QStringLiteral("imagem %1 grande demais (%2 × %3 pixels)")
+        damaged(QCoreApplication::translate("reporting::ArchiveReader",
+                                            "imagem %1 grande demais (%2 × %3 pixels)")
                     .arg(index)
                     .arg(size.width())
                     .arg(size.height()));
     QImage image;
-    if (!reader.read(&image)) damaged(QStringLiteral("imagem %1 ilegível").arg(index));
+    if (!reader.read(&image))
+        damaged(QCoreApplication::translate("reporting::ArchiveReader", "imagem %1 ilegível")
+                    .arg(index));
     imageBytes_ += std::max(counted, qint64(image.sizeInBytes()));
     document_.addImage(image);
 }
@@ -183,7 +200,8 @@ void Reader::readPage() {
     in_ >> number >> width >> height >> ops;
     check();
     if (width <= 0 || height <= 0)
-        damaged(QStringLiteral("página %1 sem tamanho").arg(document_.pageCount() + 1));
+        damaged(QCoreApplication::translate("reporting::ArchiveReader", "página %1 sem tamanho")
+                    .arg(document_.pageCount() + 1));
     auto page = std::make_shared<Page>(number, width, height);
     // The count is not trusted for reserving: a damaged one would ask for
     // gigabytes before the stream runs out.
@@ -203,10 +221,16 @@ void Reader::readOp(Page& page) {
         qint32 x, y, w, h;
         in_ >> align >> style >> x >> y >> w >> h;
         const QString text = readText();
-        if (align > quint8(Align::Center)) damaged(QStringLiteral("alinhamento %1").arg(align));
+        if (align > quint8(Align::Center))
+            damaged(QCoreApplication::translate("reporting::ArchiveReader", "alinhamento %1")
+                        .arg(align));
         if (style >= document_.styleCount())
-            damaged(QStringLiteral("estilo de texto %1 inexistente").arg(style));
-        if (!fits(x, y, w, h)) damaged(QStringLiteral("texto fora da página"));
+            damaged(QCoreApplication::translate("reporting::ArchiveReader",
+                                                "estilo de texto %1 inexistente")
+                        .arg(style));
+        if (!fits(x, y, w, h))
+            damaged(
+                QCoreApplication::translate("reporting::ArchiveReader", "texto fora da página"));
         page.addText(x, y, w, h, text, style, Align(align));
         return;
     }
@@ -217,7 +241,9 @@ void Reader::readOp(Page& page) {
         quint32 stroke;
         in_ >> pen >> stroke;
         check();
-        if (!fits(x, y, w, h)) damaged(QStringLiteral("linha fora da página"));
+        if (!fits(x, y, w, h))
+            damaged(
+                QCoreApplication::translate("reporting::ArchiveReader", "linha fora da página"));
         page.addLine(x, y, x + w, y + h, pen, stroke);
         return;
     }
@@ -226,7 +252,9 @@ void Reader::readOp(Page& page) {
         qint32 pen;
         in_ >> fill >> pen >> stroke;
         check();
-        if (!fits(x, y, w, h)) damaged(QStringLiteral("retângulo fora da página"));
+        if (!fits(x, y, w, h))
+            damaged(QCoreApplication::translate("reporting::ArchiveReader",
+                                                "retângulo fora da página"));
         page.addRect(x, y, w, h, fill, pen, stroke);
         return;
     }
@@ -235,12 +263,16 @@ void Reader::readOp(Page& page) {
         in_ >> image;
         check();
         if (image >= quint32(document_.imageCount()))
-            damaged(QStringLiteral("imagem %1 inexistente").arg(image));
-        if (!fits(x, y, w, h)) damaged(QStringLiteral("imagem fora da página"));
+            damaged(QCoreApplication::translate("reporting::ArchiveReader", "imagem %1 inexistente")
+                        .arg(image));
+        if (!fits(x, y, w, h))
+            damaged(
+                QCoreApplication::translate("reporting::ArchiveReader", "imagem fora da página"));
         page.addImage(x, y, w, h, image);
         return;
     }
-    damaged(QStringLiteral("operação desconhecida %1").arg(kind));
+    damaged(QCoreApplication::translate("reporting::ArchiveReader", "operação desconhecida %1")
+                .arg(kind));
 }
 
 void Reader::readOutline() {
@@ -250,9 +282,12 @@ void Reader::readOutline() {
     in_ >> page >> level;
     check();
     if (page < 0 || page >= document_.pageCount())
-        damaged(QStringLiteral("índice para a página inexistente %1").arg(qint64(page) + 1));
+        damaged(QCoreApplication::translate("reporting::ArchiveReader",
+                                            "índice para a página inexistente %1")
+                    .arg(qint64(page) + 1));
     if (level < 0 || level > MaxOutlineLevel)
-        damaged(QStringLiteral("nível de índice %1").arg(level));
+        damaged(QCoreApplication::translate("reporting::ArchiveReader", "nível de índice %1")
+                    .arg(level));
     node.page = page;
     node.level = level;
     document_.addOutline(std::move(node));
@@ -264,7 +299,8 @@ void Reader::readEnd() {
     check();
     if (pages != quint32(document_.pageCount()) || styles != quint32(document_.styleCount()) ||
         images != quint32(document_.imageCount()))
-        damaged(QStringLiteral("contagens finais não conferem"));
+        damaged(QCoreApplication::translate("reporting::ArchiveReader",
+                                            "contagens finais não conferem"));
 }
 
 }  // namespace
@@ -275,20 +311,24 @@ std::unique_ptr<Document> readArchive(const QString& fileName) {
     const int fd =
         ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        throw FileError(fileName,
-                        QStringLiteral("não pode ser aberto (%1)").arg(qt_error_string(errno)));
+        throw FileError(fileName, QCoreApplication::translate("reporting::ArchiveReader",
+                                                              "não pode ser aberto (%1)")
+                                      .arg(qt_error_string(errno)));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         throw FileError(fileName, S_ISDIR(status.st_mode)
-                                      ? QStringLiteral("é uma pasta, não um arquivo")
-                                      : QStringLiteral("não é um arquivo comum"));
+                                      ? QCoreApplication::translate("reporting::ArchiveReader",
+                                                                    "é uma pasta, não um arquivo")
+                                      : QCoreApplication::translate("reporting::ArchiveReader",
+                                                                    "não é um arquivo comum"));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw FileError(fileName,
-                        QStringLiteral("não pode ser aberto (%1)").arg(file.errorString()));
+        throw FileError(fileName, QCoreApplication::translate("reporting::ArchiveReader",
+                                                              "não pode ser aberto (%1)")
+                                      .arg(file.errorString()));
     }
     return readArchive(file, fileName);
 }

@@ -1,11 +1,12 @@
 #include "FileError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace reporting {
 
 FileError::FileError(const QString& fileName, const QString& reason)
-    : std::runtime_error(QStringLiteral("Arquivo \"%1\": %2")
+    : std::runtime_error(QCoreApplication::translate("reporting::FileError", "Arquivo \"%1\": %2")
                              .arg(QDir::toNativeSeparators(fileName), reason)
                              .toStdString()),
       fileName_(fileName) {

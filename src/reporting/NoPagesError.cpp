@@ -1,17 +1,25 @@
 #include "NoPagesError.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace reporting {
 namespace {
 
 QString messageFor(PageRange range) {
-    if (range.isAll()) return QStringLiteral("O relatório não tem páginas para imprimir.");
+    if (range.isAll())
+        return QCoreApplication::translate("reporting::NoPagesError",
+                                           "O relatório não tem páginas para imprimir.");
     if (range.from == range.to)
-        return QStringLiteral("O relatório não tem a página %1.").arg(range.from);
+        return QCoreApplication::translate("reporting::NoPagesError",
+                                           "O relatório não tem a página %1.")
+            .arg(range.from);
     if (range.to <= 0)
-        return QStringLiteral("O relatório não tem páginas a partir da página %1.").arg(range.from);
-    return QStringLiteral("O relatório não tem páginas entre a página %1 e a %2.")
+        return QCoreApplication::translate("reporting::NoPagesError",
+                                           "O relatório não tem páginas a partir da página %1.")
+            .arg(range.from);
+    return QCoreApplication::translate("reporting::NoPagesError",
+                                       "O relatório não tem páginas entre a página %1 e a %2.")
         .arg(range.from <= 0 ? 1 : range.from)
         .arg(range.to);
 }

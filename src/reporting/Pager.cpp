@@ -1,5 +1,6 @@
 #include "Pager.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "Document.h"
@@ -120,7 +121,8 @@ void Pager::addPageNode() {
     if (!pageNodePending_) return;
     pageNodePending_ = false;
     context_.document.addOutline(
-        {QStringLiteral("Página %1").arg(number_), number_ - 1, context_.outlineDepth});
+        {QCoreApplication::translate("reporting::Pager", "Página %1").arg(number_), number_ - 1,
+         context_.outlineDepth});
 }
 
 // Headers waiting for their line go on to the new page with it.

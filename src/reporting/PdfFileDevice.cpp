@@ -1,5 +1,6 @@
 #include "PdfFileDevice.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -32,8 +33,9 @@ void PdfFileDevice::begin(Document& document) {
     pagesWritten_ = 0;
     auto run = std::make_unique<Run>(fileName_, document);
     if (!run->file.open(QIODevice::WriteOnly))
-        throw FileError(fileName_,
-                        QStringLiteral("não pode ser gravado (%1)").arg(run->file.errorString()));
+        throw FileError(fileName_, QCoreApplication::translate("reporting::FileError",
+                                                               "não pode ser gravado (%1)")
+                                       .arg(run->file.errorString()));
     run->writer.setResolution(resolution_);
     run->writer.setTitle(title_.isEmpty() ? QFileInfo(fileName_).completeBaseName() : title_);
     run->writer.setCreator(creator_);
@@ -46,7 +48,8 @@ void PdfFileDevice::pageReady(const Document& document, int index) {
     const auto page = document.page(index);
     if (!range_.contains(page->number())) return;
     if (!run_->output.paint(*page))
-        throw FileError(fileName_, QStringLiteral("não pode ser gravado"));
+        throw FileError(
+            fileName_, QCoreApplication::translate("reporting::FileError", "não pode ser gravado"));
     pagesWritten_ = run_->output.pagesPainted();
 }
 
@@ -63,8 +66,9 @@ void PdfFileDevice::end(const Document&, bool complete) {
         throw NoPagesError(range_);
     }
     if (!finished || !run->file.commit())
-        throw FileError(fileName_,
-                        QStringLiteral("não pode ser gravado (%1)").arg(run->file.errorString()));
+        throw FileError(fileName_, QCoreApplication::translate("reporting::FileError",
+                                                               "não pode ser gravado (%1)")
+                                       .arg(run->file.errorString()));
 }
 
 }  // namespace reporting

@@ -45,11 +45,11 @@ QSpinBox* pageBox(const char* name) {
 PrintDialog::PrintDialog(const Publisher& report, int currentPage, QWidget* parent)
     : QDialog(parent), report_(report), currentPageNumber_(currentPage) {
     setObjectName(QStringLiteral("PrintDialog"));
-    setWindowTitle(QStringLiteral("Imprimir"));
+    setWindowTitle(tr("Imprimir"));
     // OK first: every other control updates it.
-    ok_ = named(new QPushButton(QStringLiteral("OK")), "ok");
+    ok_ = named(new QPushButton(tr("OK")), "ok");
     ok_->setDefault(true);
-    auto* cancel = named(new QPushButton(QStringLiteral("Cancelar")), "cancel");
+    auto* cancel = named(new QPushButton(tr("Cancelar")), "cancel");
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makePrinterGroup());
     layout->addWidget(makeRangeGroup());
@@ -67,37 +67,36 @@ PrintDialog::PrintDialog(const Publisher& report, int currentPage, QWidget* pare
 PrintDialog::~PrintDialog() = default;
 
 QWidget* PrintDialog::makePrinterGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Impressora"));
+    auto* group = new QGroupBox(tr("Impressora"));
     auto* form = new QFormLayout(group);
     printerList_ = named(new QComboBox, "printerList");
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     printerList_->addItems(printers);
     const int defaultPrinter = printers.indexOf(QPrinterInfo::defaultPrinterName());
     if (defaultPrinter >= 0) printerList_->setCurrentIndex(defaultPrinter);
-    if (printers.isEmpty())
-        printerList_->setPlaceholderText(QStringLiteral("(nenhuma impressora instalada)"));
+    if (printers.isEmpty()) printerList_->setPlaceholderText(tr("(nenhuma impressora instalada)"));
     copies_ = named(new QSpinBox, "copies");
     copies_->setRange(1, MaxCopies);
-    form->addRow(QStringLiteral("Nome:"), printerList_);
-    form->addRow(QStringLiteral("Cópias:"), copies_);
+    form->addRow(tr("Nome:"), printerList_);
+    form->addRow(tr("Cópias:"), copies_);
     return group;
 }
 
 QWidget* PrintDialog::makeRangeGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Intervalo de páginas"));
+    auto* group = new QGroupBox(tr("Intervalo de páginas"));
     auto* layout = new QVBoxLayout(group);
-    allPages_ = named(new QRadioButton(QStringLiteral("Todas")), "allPages");
+    allPages_ = named(new QRadioButton(tr("Todas")), "allPages");
     allPages_->setChecked(true);
-    currentPage_ = named(new QRadioButton(QStringLiteral("Página atual")), "currentPage");
+    currentPage_ = named(new QRadioButton(tr("Página atual")), "currentPage");
     currentPage_->setEnabled(currentPageNumber_ > 0);
-    pageRange_ = named(new QRadioButton(QStringLiteral("Páginas")), "pageRange");
+    pageRange_ = named(new QRadioButton(tr("Páginas")), "pageRange");
     fromPage_ = pageBox("fromPage");
     toPage_ = pageBox("toPage");
     auto* rangeRow = new QHBoxLayout;
     rangeRow->addWidget(pageRange_);
-    rangeRow->addWidget(new QLabel(QStringLiteral("de")));
+    rangeRow->addWidget(new QLabel(tr("de")));
     rangeRow->addWidget(fromPage_);
-    rangeRow->addWidget(new QLabel(QStringLiteral("até")));
+    rangeRow->addWidget(new QLabel(tr("até")));
     rangeRow->addWidget(toPage_);
     rangeRow->addStretch();
     layout->addWidget(allPages_);
@@ -111,24 +110,24 @@ QWidget* PrintDialog::makeRangeGroup() {
 }
 
 QWidget* PrintDialog::makeFileGroup() {
-    auto* group = new QGroupBox(QStringLiteral("Arquivo"));
+    auto* group = new QGroupBox(tr("Arquivo"));
     auto* form = new QFormLayout(group);
-    printToFile_ = named(new QCheckBox(QStringLiteral("Imprimir em arquivo")), "printToFile");
+    printToFile_ = named(new QCheckBox(tr("Imprimir em arquivo")), "printToFile");
     fileKind_ = named(new QComboBox, "fileKind");
     fileName_ = named(new QLineEdit, "fileName");
     fileName_->setMinimumWidth(fileName_->fontMetrics().averageCharWidth() * FileNameChars);
     // A path longer than the box can still be read whole.
     connect(fileName_, &QLineEdit::textChanged, fileName_, &QWidget::setToolTip);
     browse_ = named(new QPushButton(QStringLiteral("...")), "browse");
-    browse_->setToolTip(QStringLiteral("Escolher o arquivo"));
+    browse_->setToolTip(tr("Escolher o arquivo"));
     // The room goes to the name, not to the three dots.
     browse_->setFixedWidth(browse_->fontMetrics().horizontalAdvance(browse_->text()) * 3);
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(fileName_, 1);
     nameRow->addWidget(browse_);
     form->addRow(printToFile_);
-    form->addRow(QStringLiteral("Tipo:"), fileKind_);
-    form->addRow(QStringLiteral("Nome:"), nameRow);
+    form->addRow(tr("Tipo:"), fileKind_);
+    form->addRow(tr("Nome:"), nameRow);
     fillFileKinds();
     const bool anyPrinter = printerList_->count() > 0;
     printToFile_->setChecked(!anyPrinter);
@@ -144,8 +143,7 @@ void PrintDialog::fillFileKinds() {
     if (report_.allowPrintToFile)
         fileKind_->addItem(QStringLiteral("PDF"), int(PrintOptions::Target::Pdf));
     if (report_.allowPrintToArchive)
-        fileKind_->addItem(QStringLiteral("Arquivo de relatório"),
-                           int(PrintOptions::Target::Archive));
+        fileKind_->addItem(tr("Arquivo de relatório"), int(PrintOptions::Target::Archive));
     fileKindChosen();
 }
 
@@ -166,10 +164,9 @@ void PrintDialog::showFileName(const QString& fileName) {
 
 void PrintDialog::browse() {
     const bool archive = target() == PrintOptions::Target::Archive;
-    const QString filter =
-        archive ? QStringLiteral("Arquivo de relatório (*.raf)") : QStringLiteral("PDF (*.pdf)");
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Imprimir em arquivo"),
-                                                        fileName_->text(), filter);
+    const QString filter = archive ? tr("Arquivo de relatório (*.raf)") : tr("PDF (*.pdf)");
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, tr("Imprimir em arquivo"), fileName_->text(), filter);
     if (chosen.isEmpty()) return;
     confirmedFileName_ = chosen;
     showFileName(chosen);
@@ -184,14 +181,14 @@ bool PrintDialog::mayWriteFile() {
     if (target() == PrintOptions::Target::Printer) return true;
     const QString fileName = fileName_->text().trimmed();
     if (fileName == confirmedFileName_ || !QFileInfo::exists(fileName)) return true;
-    QMessageBox question(QMessageBox::Question, ui::messageCaption(),
-                         QStringLiteral("O arquivo %1 já existe.\nDeseja substituí-lo?")
-                             .arg(QDir::toNativeSeparators(fileName)),
-                         QMessageBox::NoButton, this);
+    QMessageBox question(
+        QMessageBox::Question, ui::messageCaption(),
+        tr("O arquivo %1 já existe.\nDeseja substituí-lo?").arg(QDir::toNativeSeparators(fileName)),
+        QMessageBox::NoButton, this);
     question.setObjectName(QStringLiteral("replaceQuestion"));
-    QPushButton* yes = question.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+    QPushButton* yes = question.addButton(tr("&Sim"), QMessageBox::YesRole);
     yes->setObjectName(QStringLiteral("yes"));
-    QPushButton* no = question.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+    QPushButton* no = question.addButton(tr("&Não"), QMessageBox::NoRole);
     no->setObjectName(QStringLiteral("no"));
     // Enter alone replaces nothing.
     question.setDefaultButton(no);

@@ -1,5 +1,6 @@
 #include "PrintJob.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -99,7 +100,9 @@ bool printToPrinter(Publisher& report, const PrintOptions& options) {
 void refuseExistingFile(const PrintOptions& options) {
     if (options.target == PrintOptions::Target::Printer || options.replaceExisting) return;
     if (QFileInfo::exists(options.fileName) || QFileInfo(options.fileName).isSymLink())
-        throw FileError(options.fileName, QStringLiteral("já existe e não foi substituído"));
+        throw FileError(
+            options.fileName,
+            QCoreApplication::translate("reporting::FileError", "já existe e não foi substituído"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "PrinterJobDevice.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <stdexcept>
 
@@ -13,9 +14,11 @@ namespace {
 std::runtime_error printerError(const QPrinter& printer) {
     const QString name =
         printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    return std::runtime_error(QStringLiteral("A impressora \"%1\" não pôde imprimir o relatório.")
-                                  .arg(name)
-                                  .toStdString());
+    return std::runtime_error(
+        QCoreApplication::translate("reporting::PrinterJobDevice",
+                                    "A impressora \"%1\" não pôde imprimir o relatório.")
+            .arg(name)
+            .toStdString());
 }
 
 }  // namespace

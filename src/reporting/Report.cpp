@@ -122,7 +122,7 @@ void Report::pageDone(int index) {
     for (Device* device : runDevices_)
         if (std::find(devices().begin(), devices().end(), device) != devices().end())
             device->pageReady(*document_, index);
-    emit statusChanged(QStringLiteral("Gerando página %1").arg(index + 1));
+    emit statusChanged(tr("Gerando página %1").arg(index + 1));
     emit pagesLaidOut(index + 1);
 }
 
@@ -136,12 +136,12 @@ void Report::endRun(bool complete) noexcept {
             if (std::find(devices().begin(), devices().end(), device) != devices().end())
                 device->end(*document_, complete);
         if (!complete) {
-            emit statusChanged(QStringLiteral("Geração interrompida"));
+            emit statusChanged(tr("Geração interrompida"));
             return;
         }
         const int pages = document_->pageCount();
-        emit statusChanged(pages == 1 ? QStringLiteral("Relatório gerado: 1 página")
-                                      : QStringLiteral("Relatório gerado: %1 páginas").arg(pages));
+        emit statusChanged(pages == 1 ? tr("Relatório gerado: 1 página")
+                                      : tr("Relatório gerado: %1 páginas").arg(pages));
         emit afterPrint();
     } catch (...) {
         reportError(std::current_exception());

@@ -105,10 +105,10 @@ bool Viewer::isBusy() const {
 QString Viewer::status() const {
     if (!document_) return {};
     const int count = pageCount();
-    if (!document_->isComplete()) return QStringLiteral("Gerando página %1...").arg(count + 1);
-    if (count == 0) return QStringLiteral("Nenhuma página");
-    QString text = QStringLiteral("Página %1 de %2").arg(absolutePageNo()).arg(count);
-    if (interrupted_) text += QStringLiteral(" (relatório interrompido)");
+    if (!document_->isComplete()) return tr("Gerando página %1...").arg(count + 1);
+    if (count == 0) return tr("Nenhuma página");
+    QString text = tr("Página %1 de %2").arg(absolutePageNo()).arg(count);
+    if (interrupted_) text += tr(" (relatório interrompido)");
     return text;
 }
 

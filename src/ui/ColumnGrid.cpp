@@ -1,6 +1,7 @@
 #include "ColumnGrid.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "DataGrid.h"
 #include "EnterNavigation.h"
 #include "GridLocalizer.h"
+#include "Retranslate.h"
 #include "db/DisplayFormat.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -21,9 +23,11 @@ namespace {
 
 // The toolkit's built-in texts, by the keys of the translation file.
 QString builtInText(const QString& key) {
-    if (key == u"NoDataToDisplay") return QStringLiteral("<Nenhum dado para exibir>");
-    if (key == u"BestFit") return QStringLiteral("Ajustar largura");
-    if (key == u"BestFitAllColumns") return QStringLiteral("Ajustar largura (todas as colunas)");
+    if (key == u"NoDataToDisplay")
+        return QCoreApplication::translate("ui::ColumnGrid", "<Nenhum dado para exibir>");
+    if (key == u"BestFit") return QCoreApplication::translate("ui::ColumnGrid", "Ajustar largura");
+    if (key == u"BestFitAllColumns")
+        return QCoreApplication::translate("ui::ColumnGrid", "Ajustar largura (todas as colunas)");
     return {};
 }
 
@@ -104,6 +108,8 @@ ColumnGrid::ColumnGrid(db::Query& query, const QString& viewName, QWidget* paren
 
     // The empty grid's caption, over the cells' area.
     noData_ = new QLabel(view_->viewport());
+    retranslateOnLanguageChange(
+        this, [this] { noData_->setText(text(QStringLiteral("NoDataToDisplay"))); });
     noData_->setObjectName(QStringLiteral("NoDataLabel"));
     noData_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     noData_->setStyleSheet(QStringLiteral("color: #6f6f6f; background: transparent;"));

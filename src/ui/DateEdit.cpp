@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "Application.h"
+#include "Retranslate.h"
 
 namespace ui {
 namespace {
@@ -74,8 +75,9 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {
     setInputMask(QStringLiteral("00/00/0000; "));
     calendarAction_ = addAction(calendarIcon(), QLineEdit::TrailingPosition);
     calendarAction_->setObjectName(QStringLiteral("calendarAction"));
-    calendarAction_->setToolTip(QStringLiteral("Escolher no calendário (F4)"));
     connect(calendarAction_, &QAction::triggered, this, &DateEdit::showCalendar);
+    retranslateOnLanguageChange(
+        this, [this] { calendarAction_->setToolTip(tr("Escolher no calendário (F4)")); });
 }
 
 QDate DateEdit::date() const {
@@ -96,11 +98,9 @@ void DateEdit::setDate(const QDate& date) {
 QString DateEdit::refusal(const QString& shown) {
     if (shown == emptyText) return {};
     const std::optional<Parts> parts = wholeParts(shown);
-    if (!parts)
-        return QStringLiteral(
-            "Data incompleta: informe dia, mês e ano (dd/mm/aaaa) ou apague a data.");
+    if (!parts) return tr("Data incompleta: informe dia, mês e ano (dd/mm/aaaa) ou apague a data.");
     if (QDate(parts->year, parts->month, parts->day).isValid()) return {};
-    return QStringLiteral("A data %1 não existe. Informe uma data válida (dd/mm/aaaa).").arg(shown);
+    return tr("A data %1 não existe. Informe uma data válida (dd/mm/aaaa).").arg(shown);
 }
 
 void DateEdit::showCalendar() {

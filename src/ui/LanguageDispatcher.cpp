@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QTranslator>
 
@@ -17,6 +18,12 @@ LanguageDispatcher::LanguageDispatcher(QList<Language> languages, QString catalo
     installCatalog();
 }
 
+QList<LanguageDispatcher::Language> LanguageDispatcher::standardLanguages() {
+    return {{QStringLiteral("Portuguese"), QStringLiteral("pt_BR")},
+            {QStringLiteral("Spanish"), QStringLiteral("es")},
+            {QStringLiteral("English"), QStringLiteral("en")}};
+}
+
 LanguageDispatcher::~LanguageDispatcher() {
     removeCatalog();
 }
@@ -26,6 +33,10 @@ void LanguageDispatcher::setActiveLanguage(int language) {
     active_ = language;
     removeCatalog();
     installCatalog();
+    // The application posts the change to its windows; delivered now, so that
+    // an open window shows the new texts when this returns.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     emit activeLanguageChanged(active_);
 }
 

@@ -27,6 +27,10 @@ public:
         QString code;  // "pt_BR"
     };
 
+    // Portuguese, Spanish and English, numbered 1 to 3: the languages of the
+    // library and of its host.
+    static QList<Language> standardLanguages();
+
     LanguageDispatcher(QList<Language> languages, QString catalogDirectory, QString baseName,
                        QObject* parent = nullptr);
     ~LanguageDispatcher() override;

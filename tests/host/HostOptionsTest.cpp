@@ -50,6 +50,15 @@ TEST(HostOptionsTest, EveryOptionIsRead) {
     EXPECT_EQ(parse({"--quit-after", "0"}).options.quitAfterMs, 0);
 }
 
+TEST(HostOptionsTest, ALanguageIsANumberOrACode) {
+    const struct {
+        const char* given;
+        int language;
+    } cases[] = {{"pt", 1}, {"es", 2}, {"EN", 3}, {"2", 2}, {"4", 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(parse({"--language", c.given}).options.language, c.language) << c.given;
+}
+
 TEST(HostOptionsTest, BadArgumentsAreErrorsNamingTheOption) {
     struct Case {
         QStringList arguments;
@@ -57,6 +66,7 @@ TEST(HostOptionsTest, BadArgumentsAreErrorsNamingTheOption) {
     } cases[] = {
         {{"--language", "x"}, "--language"},
         {{"--language", "0"}, "--language"},
+        {{"--language", "fr"}, "--language"},
         {{"--company", "-1"}, "--company"},
         {{"--company", "1.5"}, "--company"},
         {{"--company"}, "company"},

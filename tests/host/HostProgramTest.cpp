@@ -140,6 +140,10 @@ TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
         {{"--language", "x"}, {}, "--language needs a whole number"},
     };
     for (Case& c : cases) {
+        // In English, the texts these cases were written in; a case's own
+        // --language comes later and wins.
+        c.arguments.prepend(QStringLiteral("en"));
+        c.arguments.prepend(QStringLiteral("--language"));
         c.arguments << QStringLiteral("--errors-to-stderr");
         const HostRun r = run(c.arguments, c.environment);
         EXPECT_EQ(r.exitCode, 2) << c.arguments.join(u' ').toStdString();
@@ -182,6 +186,26 @@ TEST_F(HostProgramTest, HelpAndWrongOptionsAreAnsweredWithoutADisplay) {
     }
 }
 
+// The host's own texts: Portuguese unless --language names another.
+TEST_F(HostProgramTest, TheHostSpeaksTheSessionsLanguage) {
+    const QString missing = dir->filePath(QStringLiteral("missing.db"));
+    const struct {
+        QStringList language;
+        QString says;
+    } cases[] = {
+        {{}, "O arquivo de banco de dados " + missing + " não existe."},
+        {{"--language", "1"}, "O arquivo de banco de dados " + missing + " não existe."},
+        {{"--language", "es"}, "El archivo de base de datos " + missing + " no existe."},
+        {{"--language", "3"}, "The database file " + missing + " does not exist."},
+    };
+    for (const auto& c : cases) {
+        const HostRun r =
+            run(QStringList{"--database", missing, "--errors-to-stderr"} + c.language, {});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+    }
+}
+
 TEST_F(HostProgramTest, ADemoDatabaseThatLacksAHostTableSaysWhichOne) {
     QTemporaryDir data;
     const QString demo = data.filePath(QStringLiteral("erp-host/demo.db"));
@@ -193,7 +217,8 @@ TEST_F(HostProgramTest, ADemoDatabaseThatLacksAHostTableSaysWhichOne) {
     }
     QProcessEnvironment home;
     home.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-    const HostRun r = run({"--plugin", FAKE_PLUGIN_PATH, "--errors-to-stderr"}, home);
+    const HostRun r =
+        run({"--plugin", FAKE_PLUGIN_PATH, "--errors-to-stderr", "--language", "en"}, home);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_TRUE(r.err.contains("ORA-00942: table or view does not exist: " + demo +
                                " lacks the host's table KORVA.CONFIG_SERVIDOR\n"

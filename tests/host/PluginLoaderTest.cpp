@@ -40,7 +40,7 @@ TEST(PluginLoaderTest, AMissingLibraryOrExportIsAnErrorAndLeavesNothingLoaded) {
 
     CallLog log;
     EXPECT_FALSE(loader.load(QStringLiteral(FAKE_PLUGIN_INCOMPLETE_PATH), &error));
-    EXPECT_TRUE(error.endsWith(u"does not export LibExit.")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(u"não exporta LibExit.")) << error.toStdString();
     EXPECT_FALSE(loader.loaded());
     EXPECT_FALSE(loader.dbSync(1));
     EXPECT_FALSE(loader.openReport(true));

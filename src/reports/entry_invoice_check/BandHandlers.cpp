@@ -1,4 +1,5 @@
 // What the layout cannot know beforehand: the user line, the logo, the rows
+#include <QCoreApplication>
 // of the sub-reports for each invoice and item, and the elements shown only
 // when they have something to show.
 #include "DatabaseHelpers.h"
@@ -22,7 +23,8 @@ double invoiceKey(db::Query& Q_Relatorio) {
 }  // namespace
 
 void EntryInvoiceReport::ppRelatorioBeforePrint(QObject*) {
-    ppNomeUsuario->caption = QStringLiteral("Usuário: ") + GetUsuario();
+    ppNomeUsuario->caption =
+        QCoreApplication::translate("EntryInvoiceReport", "Usuário: ") + GetUsuario();
 }
 
 void EntryInvoiceReport::ppHeaderBand1BeforePrint(QObject*) {

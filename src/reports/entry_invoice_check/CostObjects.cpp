@@ -1,4 +1,5 @@
 // The cost objects of an item line: accounting item, cost object, asset
+#include <QCoreApplication>
 // (for categories that ask for one) and value.
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
@@ -13,15 +14,18 @@ void EntryInvoiceReport::buildCostObjects() {
     const TextStyle bold = arial(8, "b");
     SubReport* sub = ppSubReport3;
     sub->pipeline = &ppBDEPipeline4;
-    sub->outlineCaption = QStringLiteral("Objetos de Custo");
+    sub->outlineCaption = QCoreApplication::translate("EntryInvoiceReport", "Objetos de Custo");
 
     Band* title = sub->addBand(BandKind::Title, QStringLiteral("ppTitleBand3"), 3.7);
-    label(title, "ppLabel28", QStringLiteral("Objeto de Custo"), {12.4, 0.0, 24.3, 3.7}, bold);
-    label(title, "ppLabel26", QStringLiteral("Conta Contábil"), {84.1, 0.0, 21.4, 3.7}, bold,
-          Align::Right);
-    ppLabel32 = label(title, "ppLabel32", QStringLiteral("Bem"), {155.6, 0.0, 14.3, 3.7}, bold);
-    label(title, "ppLabel29", QStringLiteral("Valor da Conta Contábil"), {218.8, 0.0, 34.4, 3.7},
-          bold, Align::Right);
+    label(title, "ppLabel28", QCoreApplication::translate("EntryInvoiceReport", "Objeto de Custo"),
+          {12.4, 0.0, 24.3, 3.7}, bold);
+    label(title, "ppLabel26", QCoreApplication::translate("EntryInvoiceReport", "Conta Contábil"),
+          {84.1, 0.0, 21.4, 3.7}, bold, Align::Right);
+    ppLabel32 = label(title, "ppLabel32", QCoreApplication::translate("EntryInvoiceReport", "Bem"),
+                      {155.6, 0.0, 14.3, 3.7}, bold);
+    label(title, "ppLabel29",
+          QCoreApplication::translate("EntryInvoiceReport", "Valor da Conta Contábil"),
+          {218.8, 0.0, 34.4, 3.7}, bold, Align::Right);
     sub->addBand(BandKind::PageHeader, QStringLiteral("ppHeaderBand2"), 0);
 
     Band* detail = sub->addBand(BandKind::Detail, QStringLiteral("ppDetailBand4"), 5.6);

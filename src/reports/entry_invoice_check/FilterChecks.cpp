@@ -1,5 +1,7 @@
 #include "FilterChecks.h"
 
+#include <QCoreApplication>
+
 #include "ReportFilters.h"
 #include "db/Query.h"
 
@@ -46,16 +48,22 @@ bool categoryExists(int category) {
 
 std::optional<FilterFailure> checkFilters(const ReportFilters& filters) {
     if (filters.start.isNull() || filters.end.isNull())
-        return FilterFailure{QStringLiteral("Período inicial e/ou final inválido"),
-                             FilterField::DateEdit1};
+        return FilterFailure{
+            QCoreApplication::translate("FilterChecks", "Período inicial e/ou final inválido"),
+            FilterField::DateEdit1};
     if (filters.end < filters.start)
-        return FilterFailure{QStringLiteral("Período inicial não pode ser maior que o final"),
+        return FilterFailure{QCoreApplication::translate(
+                                 "FilterChecks", "Período inicial não pode ser maior que o final"),
                              FilterField::DateEdit1};
     if (filters.supplier != 0 && !supplierExists(filters.supplier))
-        return FilterFailure{QStringLiteral("Fornecedor inexistente !"), FilterField::Edit1};
+        return FilterFailure{
+            QCoreApplication::translate("FilterChecks", "Fornecedor inexistente !"),
+            FilterField::Edit1};
     if (filters.invoice != 0 && !invoiceExists(filters))
-        return FilterFailure{QStringLiteral("Nota inexistente !"), FilterField::Edit2};
+        return FilterFailure{QCoreApplication::translate("FilterChecks", "Nota inexistente !"),
+                             FilterField::Edit2};
     if (filters.category != 0 && !categoryExists(filters.category))
-        return FilterFailure{QStringLiteral("Categoria inexistente !"), FilterField::Edit3};
+        return FilterFailure{QCoreApplication::translate("FilterChecks", "Categoria inexistente !"),
+                             FilterField::Edit3};
     return std::nullopt;
 }

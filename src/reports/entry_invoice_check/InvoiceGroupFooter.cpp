@@ -1,4 +1,6 @@
 // The invoice's closing: the item totals and the financial distribution.
+#include <QCoreApplication>
+
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
 #include "reporting/Band.h"
@@ -28,7 +30,8 @@ void EntryInvoiceReport::buildInvoiceGroupFooter() {
         ppGroup1->addFooter(QStringLiteral("ppGroupFooterBand1"), 10.1);
     band->printHeight = PrintHeight::Dynamic;
     rule(band, "ppLine1", {0.3, 0.0, 282.8, 0.3});
-    label(band, "ppLabel33", QStringLiteral("Total"), {1.3, 0.5, 5.8, 2.9}, arial(7, "b"));
+    label(band, "ppLabel33", QCoreApplication::translate("EntryInvoiceReport", "Total"),
+          {1.3, 0.5, 5.8, 2.9}, arial(7, "b"));
     invoiceSum(band, "ppDBCalc1", "QUANTIDADE", 42.7, ppGroup1);
     invoiceSum(band, "ppDBCalc2", "VALOR_TOTAL_ITEM", 157.8, ppGroup1);
     ppSubReport1 = band->add<SubReport>(QStringLiteral("ppSubReport1"));

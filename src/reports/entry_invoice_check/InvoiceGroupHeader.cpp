@@ -1,4 +1,5 @@
 // The invoice group and its header: supplier and bank details, the
+#include <QCoreApplication>
 // invoice's header values and category, the tax summary, the purchase
 // orders and due dates, and the item column headings.
 #include "EntryInvoiceReport.h"
@@ -17,22 +18,25 @@ const TextStyle plain = arial(8);
 const TextStyle bold = arial(8, "b");
 
 void supplierLines(Band* band) {
-    label(band, "ppLabel7", QStringLiteral("Fornecedor:"), {1.3, 0.3, 18.3, 3.7}, bold,
-          Align::Right);
+    label(band, "ppLabel7", QCoreApplication::translate("EntryInvoiceReport", "Fornecedor:"),
+          {1.3, 0.3, 18.3, 3.7}, bold, Align::Right);
     text(band, "ppDBText2", "FORNECEDOR", {20.9, 0.5, 101.3, 3.7}, plain);
-    label(band, "ppLabel8", QStringLiteral("Endereço:"), {124.1, 0.3, 15.1, 3.7}, bold,
-          Align::Right);
+    label(band, "ppLabel8", QCoreApplication::translate("EntryInvoiceReport", "Endereço:"),
+          {124.1, 0.3, 15.1, 3.7}, bold, Align::Right);
     text(band, "ppDBText1", "ENDERECO_FORNECEDOR", {140.2, 0.5, 79.9, 3.7}, plain);
-    label(band, "ppLabel9", QStringLiteral("Fone:"), {222.5, 0.3, 8.7, 4.2}, bold, Align::Right);
+    label(band, "ppLabel9", QCoreApplication::translate("EntryInvoiceReport", "Fone:"),
+          {222.5, 0.3, 8.7, 4.2}, bold, Align::Right);
     text(band, "ppDBText3", "FONE_FORNECEDOR", {232.3, 0.5, 23.5, 3.7}, plain);
 
-    label(band, "ppLabel114", QStringLiteral("Banco:"), {10.1, 4.8, 9.5, 3.4}, bold, Align::Right);
+    label(band, "ppLabel114", QCoreApplication::translate("EntryInvoiceReport", "Banco:"),
+          {10.1, 4.8, 9.5, 3.4}, bold, Align::Right);
     text(band, "ppDBText43", "BANCO", {20.4, 4.8, 17.2, 3.2}, plain);
-    label(band, "ppLabel115", QStringLiteral("Agência:"), {127.3, 4.8, 11.9, 3.4}, bold,
-          Align::Right);
+    label(band, "ppLabel115", QCoreApplication::translate("EntryInvoiceReport", "Agência:"),
+          {127.3, 4.8, 11.9, 3.4}, bold, Align::Right);
     text(band, "ppDBText44", "CODIGO_AGENCIA", {140.0, 4.8, 7.9, 3.2}, plain, Align::Right);
     text(band, "ppDBText46", "DIGITO_AGENCIA", {152.1, 4.8, 5.3, 3.2}, plain);
-    label(band, "ppLabel116", QStringLiteral("Conta:"), {222.2, 4.8, 9.0, 3.4}, bold);
+    label(band, "ppLabel116", QCoreApplication::translate("EntryInvoiceReport", "Conta:"),
+          {222.2, 4.8, 9.0, 3.4}, bold);
     text(band, "ppDBText45", "CONTA_CORRENTE_FORNECEDOR", {232.0, 4.8, 15.3, 3.2}, plain,
          Align::Center);
     text(band, "ppDBText47", "DIGITO_CONTA_CORRENTE", {251.6, 4.8, 4.8, 3.2}, plain);
@@ -54,7 +58,7 @@ void invoiceValues(Band* band) {
     const Align R = Align::Right;
     const Column columns[] = {
         {"ppLabel11",
-         "Empresa",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Empresa"),
          {1.3, 9.5, 14.3, 3.7},
          L,
          "ppDBText4",
@@ -63,7 +67,7 @@ void invoiceValues(Band* band) {
          Align::Center,
          nullptr},
         {"ppLabel14",
-         "Nota Entrada",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Nota Entrada"),
          {28.8, 9.5, 20.4, 3.7},
          R,
          "ppDBText7",
@@ -72,7 +76,7 @@ void invoiceValues(Band* band) {
          R,
          nullptr},
         {"ppLabel12",
-         "Espécie",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Espécie"),
          {53.2, 9.5, 15.1, 3.7},
          L,
          "ppDBText5",
@@ -81,7 +85,7 @@ void invoiceValues(Band* band) {
          L,
          nullptr},
         {"ppLabel15",
-         "Série",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Série"),
          {73.3, 9.5, 9.8, 3.7},
          L,
          "ppDBText8",
@@ -90,7 +94,7 @@ void invoiceValues(Band* band) {
          L,
          nullptr},
         {"ppLabel13",
-         "Emissão",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Emissão"),
          {89.7, 9.5, 14.3, 3.7},
          L,
          "ppDBText6",
@@ -99,7 +103,7 @@ void invoiceValues(Band* band) {
          L,
          &date},
         {"ppLabel16",
-         "Entrada",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Entrada"),
          {116.4, 9.5, 14.3, 3.7},
          L,
          "ppDBText9",
@@ -108,7 +112,7 @@ void invoiceValues(Band* band) {
          L,
          &date},
         {"ppLabel17",
-         "Total Produtos",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Total Produtos"),
          {142.9, 9.5, 23.3, 3.7},
          R,
          "ppDBText10",
@@ -117,7 +121,7 @@ void invoiceValues(Band* band) {
          R,
          &money},
         {"ppLabel19",
-         "Desconto",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Desconto"),
          {175.7, 9.5, 14.3, 3.7},
          R,
          "ppDBText12",
@@ -126,7 +130,7 @@ void invoiceValues(Band* band) {
          R,
          &money},
         {"ppLabel20",
-         "Frete",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Frete"),
          {200.8, 9.5, 14.3, 3.7},
          R,
          "ppDBText13",
@@ -135,7 +139,7 @@ void invoiceValues(Band* band) {
          R,
          &money},
         {"ppLabel18",
-         "Desp. Acessórias",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Desp. Acessórias"),
          {217.2, 9.5, 26.7, 4.0},
          R,
          "ppDBText11",
@@ -144,7 +148,7 @@ void invoiceValues(Band* band) {
          R,
          &money},
         {"ppLabel21",
-         "Valor Total",
+         QT_TRANSLATE_NOOP("EntryInvoiceReport", "Valor Total"),
          {253.2, 9.5, 16.4, 3.7},
          R,
          "ppDBText14",
@@ -154,11 +158,13 @@ void invoiceValues(Band* band) {
          &money},
     };
     for (const Column& c : columns) {
-        label(band, c.label, QString::fromUtf8(c.caption), c.labelBox, bold, c.labelAlign);
+        label(band, c.label, QCoreApplication::translate("EntryInvoiceReport", c.caption),
+              c.labelBox, bold, c.labelAlign);
         text(band, c.text, c.field, c.textBox, plain, c.textAlign,
              c.format ? *c.format : QString());
     }
-    label(band, "ppLabel39", QStringLiteral("Categoria:"), {1.3, 18.8, 15.9, 3.7}, bold);
+    label(band, "ppLabel39", QCoreApplication::translate("EntryInvoiceReport", "Categoria:"),
+          {1.3, 18.8, 15.9, 3.7}, bold);
     text(band, "ppDBText27", "CATEGORIA", {18.3, 18.8, 81.0, 3.7}, plain);
 }
 
@@ -193,34 +199,34 @@ void itemHeadings(Region* region) {
     };
     const Align R = Align::Right;
     const Heading headings[] = {
-        {"ppLabel53", "Material", 0.3, 11.9, R},
-        {"ppLabel54", "Nome", 12.7, 25.9, Align::Left},
-        {"ppLabel55", "Almox.", 39.1, 10.3, Align::Left},
-        {"ppLabel56", "Qtde.", 49.9, 10.8, R},
-        {"ppLabel57", "Und.", 61.5, 6.6, Align::Left},
-        {"ppLabel58", "Valor Unit.", 68.4, 15.9, R},
-        {"ppLabel62", "Desconto", 85.0, 14.0, R},
-        {"ppLabel61", "Valor IPI", 99.4, 13.5, R},
-        {"ppLabel35", "Frete", 113.5, 11.6, R},
-        {"ppLabel36", "Desp. Aces.", 125.6, 17.2, R},
-        {"ppLabel37", "Desc. Nota", 143.4, 15.6, R},
-        {"ppLabel64", "Total", 159.2, 16.4, R},
-        {"ppLabel40", "CFOP", 176.4, 8.2, R},
-        {"ppLabel41", "CST", 185.4, 6.1, R},
-        {"ppLabel59", "Aliq.", 191.7, 8.5, R},
-        {"ppLabel60", "Redução", 200.5, 13.0, R},
-        {"ppLabel66", "CST", 214.3, 7.1, R},
-        {"ppLabel67", "Aliq.", 222.0, 8.5, R},
-        {"ppLabel69", "Aliq.", 231.0, 8.5, R},
-        {"ppLabel70", "Redução", 239.9, 12.4, R},
-        {"ppLabel72", "CST", 253.0, 6.3, R},
-        {"ppLabel73", "Aliq.", 259.6, 8.5, R},
-        {"ppLabel75", "CST", 269.1, 6.9, R},
-        {"ppLabel76", "Aliq.", 276.5, 6.6, Align::Left},
+        {"ppLabel53", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Material"), 0.3, 11.9, R},
+        {"ppLabel54", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Nome"), 12.7, 25.9, Align::Left},
+        {"ppLabel55", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Almox."), 39.1, 10.3, Align::Left},
+        {"ppLabel56", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Qtde."), 49.9, 10.8, R},
+        {"ppLabel57", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Und."), 61.5, 6.6, Align::Left},
+        {"ppLabel58", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Valor Unit."), 68.4, 15.9, R},
+        {"ppLabel62", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Desconto"), 85.0, 14.0, R},
+        {"ppLabel61", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Valor IPI"), 99.4, 13.5, R},
+        {"ppLabel35", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Frete"), 113.5, 11.6, R},
+        {"ppLabel36", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Desp. Aces."), 125.6, 17.2, R},
+        {"ppLabel37", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Desc. Nota"), 143.4, 15.6, R},
+        {"ppLabel64", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Total"), 159.2, 16.4, R},
+        {"ppLabel40", QT_TRANSLATE_NOOP("EntryInvoiceReport", "CFOP"), 176.4, 8.2, R},
+        {"ppLabel41", QT_TRANSLATE_NOOP("EntryInvoiceReport", "CST"), 185.4, 6.1, R},
+        {"ppLabel59", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Aliq."), 191.7, 8.5, R},
+        {"ppLabel60", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Redução"), 200.5, 13.0, R},
+        {"ppLabel66", QT_TRANSLATE_NOOP("EntryInvoiceReport", "CST"), 214.3, 7.1, R},
+        {"ppLabel67", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Aliq."), 222.0, 8.5, R},
+        {"ppLabel69", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Aliq."), 231.0, 8.5, R},
+        {"ppLabel70", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Redução"), 239.9, 12.4, R},
+        {"ppLabel72", QT_TRANSLATE_NOOP("EntryInvoiceReport", "CST"), 253.0, 6.3, R},
+        {"ppLabel73", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Aliq."), 259.6, 8.5, R},
+        {"ppLabel75", QT_TRANSLATE_NOOP("EntryInvoiceReport", "CST"), 269.1, 6.9, R},
+        {"ppLabel76", QT_TRANSLATE_NOOP("EntryInvoiceReport", "Aliq."), 276.5, 6.6, Align::Left},
     };
     for (const Heading& h : headings)
-        label(region, h.name, QString::fromUtf8(h.caption), {h.left, 59.3, h.width, 3.7}, bold,
-              h.align);
+        label(region, h.name, QCoreApplication::translate("EntryInvoiceReport", h.caption),
+              {h.left, 59.3, h.width, 3.7}, bold, h.align);
     rule(region, "ppLine7", {0.0, 63.2, 283.1, 0.8});
 }
 
@@ -250,8 +256,10 @@ void EntryInvoiceReport::buildInvoiceGroupHeader() {
     ppRegion1 = band->add<Region>(QStringLiteral("ppRegion1"));
     ppRegion1->setBounds(1.1, 31.2, 284.4, 18.0);
     ppRegion1->shiftRelativeTo = ppSubReport2;
-    label(ppRegion1, "ppLabel46", QStringLiteral("Ordem Compra"), {2.4, 33.1, 23.8, 3.7}, bold);
-    label(ppRegion1, "ppLabel22", QStringLiteral("Vencimento"), {108.9, 33.1, 23.8, 3.7}, bold);
+    label(ppRegion1, "ppLabel46", QCoreApplication::translate("EntryInvoiceReport", "Ordem Compra"),
+          {2.4, 33.1, 23.8, 3.7}, bold);
+    label(ppRegion1, "ppLabel22", QCoreApplication::translate("EntryInvoiceReport", "Vencimento"),
+          {108.9, 33.1, 23.8, 3.7}, bold);
     ppDBMemo1 = memo(ppRegion1, "ppDBMemo1", "DESC_ORDEM_COMPRA", {2.3, 37.8, 105.6, 3.7}, plain);
     ppDBMemo1->wrap = WrapMode::Anywhere;
     ppDBMemo1->stretch = true;

@@ -1,4 +1,6 @@
 // The page footer: the maker, the user, the time of printing and the page.
+#include <QCoreApplication>
+
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
 #include "reporting/Band.h"
@@ -14,9 +16,12 @@ void EntryInvoiceReport::buildPageFooter() {
     label(band, "ppLabel34", QStringLiteral("TAVORENE Software"), {0.8, 1.3, 32.3, 4.2}, arial(10));
     // Rewritten with the user's name before each run: as wide as its text.
     ppNomeUsuario =
-        label(band, "ppNomeUsuario", QStringLiteral("Usuário"), {68.5, 1.3, 11.6, 4.2}, italic);
+        label(band, "ppNomeUsuario", QCoreApplication::translate("EntryInvoiceReport", "Usuário"),
+              {68.5, 1.3, 11.6, 4.2}, italic);
     ppNomeUsuario->autoSize = true;
-    label(band, "ppLabel38", QStringLiteral("Emissão"), {162.2, 1.3, 14.0, 4.2}, italic);
+    label(band, "ppLabel38",
+          QCoreApplication::translate("EntryInvoiceReport", "Emissão", "when the page was printed"),
+          {162.2, 1.3, 14.0, 4.2}, italic);
 
     auto* printed = band->add<SystemVariable>(QStringLiteral("ppSystemVariable1"));
     printed->variable = SystemVariable::Variable::PrintDateTime;
@@ -25,7 +30,8 @@ void EntryInvoiceReport::buildPageFooter() {
     printed->setBounds(177.3, 1.3, 40.0, 4.2);
     printed->font = italic;
 
-    label(band, "ppLabel77", QStringLiteral("Página"), {264.4, 1.3, 11.1, 4.2}, italic);
+    label(band, "ppLabel77", QCoreApplication::translate("EntryInvoiceReport", "Página"),
+          {264.4, 1.3, 11.1, 4.2}, italic);
     // The page number alone; its box reaches the margin so that numbers of
     // several digits are not cut.
     auto* page = band->add<SystemVariable>(QStringLiteral("ppSystemVariable2"));

@@ -1,4 +1,6 @@
 // The page header: logo, title, the filters of the run and the report code.
+#include <QCoreApplication>
+
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
 #include "reporting/Band.h"
@@ -33,19 +35,25 @@ void EntryInvoiceReport::buildPageHeader() {
     ppImage1->maintainAspectRatio = false;
     ppImage1->center = true;
 
-    label(band, "ppLabel10", QStringLiteral("Conferência Notas Entrada"), {207.2, 10.3, 69.8, 5.8},
-          arial(14, "b"), Align::Right);
+    label(band, "ppLabel10",
+          QCoreApplication::translate("EntryInvoiceReport", "Conferência Notas Entrada"),
+          {207.2, 10.3, 69.8, 5.8}, arial(14, "b"), Align::Right);
     rule(band, "ppLine4", {0.0, 16.9, 284.3, 0.8});
 
-    caption(band, "ppLabel23", QStringLiteral("Empresa:"), {6.1, 18.0, 20.3, 3.7});
+    caption(band, "ppLabel23", QCoreApplication::translate("EntryInvoiceReport", "Empresa:"),
+            {6.1, 18.0, 20.3, 3.7});
     ppLabel2 = value(band, "ppLabel2", 18.0);
-    caption(band, "ppLabel24", QStringLiteral("Fornecedor:"), {0.3, 22.5, 26.2, 3.7});
+    caption(band, "ppLabel24", QCoreApplication::translate("EntryInvoiceReport", "Fornecedor:"),
+            {0.3, 22.5, 26.2, 3.7});
     ppLabel3 = value(band, "ppLabel3", 22.5);
-    caption(band, "ppLabel25", QStringLiteral("Categoria:"), {1.1, 27.0, 25.4, 3.7});
+    caption(band, "ppLabel25", QCoreApplication::translate("EntryInvoiceReport", "Categoria:"),
+            {1.1, 27.0, 25.4, 3.7});
     ppLabel4 = value(band, "ppLabel4", 27.0);
-    caption(band, "ppLabel27", QStringLiteral("Nota:"), {13.8, 31.5, 12.7, 3.7});
+    caption(band, "ppLabel27", QCoreApplication::translate("EntryInvoiceReport", "Nota:"),
+            {13.8, 31.5, 12.7, 3.7});
     ppLabel5 = value(band, "ppLabel5", 31.5);
-    caption(band, "ppLabel1", QStringLiteral("Período:"), {6.1, 36.0, 20.3, 3.7});
+    caption(band, "ppLabel1", QCoreApplication::translate("EntryInvoiceReport", "Período:"),
+            {6.1, 36.0, 20.3, 3.7});
     ppLabel6 = value(band, "ppLabel6", 36.0);
 
     // The report code on a light grey plate.

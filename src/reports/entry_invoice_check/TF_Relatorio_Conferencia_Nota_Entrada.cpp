@@ -1,6 +1,7 @@
 #include "TF_Relatorio_Conferencia_Nota_Entrada.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -26,12 +27,18 @@
 #include "ui/FormLifecycle.h"
 #include "ui/LookupComboBox.h"
 #include "ui/QueryTableModel.h"
+#include "ui/Retranslate.h"
 #include "ui/SilentAbort.h"
 
 namespace {
 
-const QString allMasculine = QStringLiteral("< Todos >");
-const QString allFeminine = QStringLiteral("< Todas >");
+// What a name label shows while its code is 0 (any supplier, any invoice).
+QString allMasculine() {
+    return QCoreApplication::translate("TF_Relatorio_Conferencia_Nota_Entrada", "< Todos >");
+}
+QString allFeminine() {
+    return QCoreApplication::translate("TF_Relatorio_Conferencia_Nota_Entrada", "< Todas >");
+}
 
 constexpr int rowHeight = 21;
 constexpr long double smallestCode = std::numeric_limits<int>::min();
@@ -109,10 +116,8 @@ TF_Relatorio_Conferencia_Nota_Entrada::TF_Relatorio_Conferencia_Nota_Entrada(QWi
       Q_Empresa(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
       Q_Relatorio(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
       Q_RelatorioBackup(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
-      Q_RelatorioSemItens(std::make_unique<db::Query>(QStringLiteral("Data_Base"))),
-      Relatorio(std::make_unique<EntryInvoiceReport>(*Q_Relatorio)) {
+      Q_RelatorioSemItens(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
     setObjectName(QStringLiteral("F_Relatorio_Conferencia_Nota_Entrada"));
-    setWindowTitle(QStringLiteral("Notas Entrada"));
     setFixedSize(482, 211);
     Content->setFont(fieldFont());
 
@@ -126,6 +131,12 @@ TF_Relatorio_Conferencia_Nota_Entrada::TF_Relatorio_Conferencia_Nota_Entrada(QWi
     QWidget::setTabOrder(DateEdit1, DateEdit2);
     QWidget::setTabOrder(DateEdit2, CheckBox1);
     bindHandlers();
+    shownAllMasculine_ = allMasculine();
+    shownAllFeminine_ = allFeminine();
+    Label3->setText(shownAllMasculine_);
+    Label7->setText(shownAllMasculine_);
+    Label5->setText(shownAllFeminine_);
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
     for (const QString& line : relatorioBackupSql())
         Q_RelatorioBackup->addSql(line);
     for (const QString& line : relatorioSemItensSql())
@@ -145,19 +156,16 @@ void TF_Relatorio_Conferencia_Nota_Entrada::place(QWidget* widget, int left, int
     widget->setGeometry(left, top - Panel_ToolBar->minimumHeight(), width, height);
 }
 
-QLabel* TF_Relatorio_Conferencia_Nota_Entrada::caption(const char* name, int left, int top,
-                                                       int width, const QString& text) {
-    auto* label = new QLabel(text, Content);
+// Placed with its text, by retranslateUi.
+QLabel* TF_Relatorio_Conferencia_Nota_Entrada::caption(const char* name) {
+    auto* label = new QLabel(Content);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(label, left, top, width, 13);
-    fitText(label, true);
     return label;
 }
 
-QLabel* TF_Relatorio_Conferencia_Nota_Entrada::nameLabel(const char* name, int top,
-                                                         const QString& caption) {
-    auto* label = new QLabel(caption, Content);
+QLabel* TF_Relatorio_Conferencia_Nota_Entrada::nameLabel(const char* name, int top) {
+    auto* label = new QLabel(Content);
     label->setObjectName(QLatin1String(name));
     QFont bold = label->font();
     bold.setBold(true);
@@ -178,6 +186,39 @@ TNumEdit* TF_Relatorio_Conferencia_Nota_Entrada::codeEdit(const char* name, int 
     return edit;
 }
 
+void TF_Relatorio_Conferencia_Nota_Entrada::retranslateUi() {
+    setWindowTitle(tr("Notas Entrada"));
+    const struct {
+        QLabel* label;
+        int left, top, width;
+        QString text;
+    } captions[] = {{Label8, 46, 54, 41, tr("Empresa")},
+                    {Label2, 33, 75, 54, tr("Fornecedor")},
+                    {Label6, 42, 98, 45, tr("Categoria")},
+                    {Label4, 64, 119, 23, tr("Nota")},
+                    {Label1, 49, 143, 38, tr("Período")}};
+    for (const auto& c : captions) {
+        c.label->setText(c.text);
+        place(c.label, c.left, c.top, c.width, 13);
+        fitText(c.label, true);
+    }
+    CheckBox1->setText(tr("Imprimir notas sem itens"));
+    place(CheckBox1, 91, 166, 154, 17);
+    fitText(CheckBox1, false);
+    // A name label saying "all" follows the language; a name from the database stays.
+    const QString masculine = allMasculine();
+    const QString feminine = allFeminine();
+    for (QLabel* name : {Label3, Label7, Label5}) {
+        if (name->text() == shownAllMasculine_)
+            name->setText(masculine);
+        else if (name->text() == shownAllFeminine_)
+            name->setText(feminine);
+    }
+    shownAllMasculine_ = masculine;
+    shownAllFeminine_ = feminine;
+    Relatorio = std::make_unique<EntryInvoiceReport>(*Q_Relatorio);
+}
+
 QToolButton* TF_Relatorio_Conferencia_Nota_Entrada::lookupButton(const char* name, int left,
                                                                  int top) {
     auto* button = new QToolButton(Content);
@@ -196,7 +237,7 @@ void TF_Relatorio_Conferencia_Nota_Entrada::buildCompany() {
     DSEmpresa = new ui::QueryTableModel(*Q_Empresa, this);
     DSEmpresa->setObjectName(QStringLiteral("DSEmpresa"));
 
-    Label8 = caption("Label8", 46, 54, 41, QStringLiteral("Empresa"));
+    Label8 = caption("Label8");
     DBLookupComboBox1 = new ui::LookupComboBox(Content);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setListSource(DSEmpresa);
@@ -206,20 +247,20 @@ void TF_Relatorio_Conferencia_Nota_Entrada::buildCompany() {
 }
 
 void TF_Relatorio_Conferencia_Nota_Entrada::buildCodes() {
-    Label2 = caption("Label2", 33, 75, 54, QStringLiteral("Fornecedor"));
+    Label2 = caption("Label2");
     Edit1 = codeEdit("Edit1", 91, 72);
     b_fornecedor = lookupButton("b_fornecedor", 176, 73);
-    Label3 = nameLabel("Label3", 75, allMasculine);
+    Label3 = nameLabel("Label3", 75);
 
-    Label6 = caption("Label6", 42, 98, 45, QStringLiteral("Categoria"));
+    Label6 = caption("Label6");
     Edit3 = codeEdit("Edit3", 91, 94);
     SpeedButton1 = lookupButton("SpeedButton1", 175, 95);
-    Label7 = nameLabel("Label7", 97, allMasculine);
+    Label7 = nameLabel("Label7", 97);
 
-    Label4 = caption("Label4", 64, 119, 23, QStringLiteral("Nota"));
+    Label4 = caption("Label4");
     Edit2 = codeEdit("Edit2", 91, 117);
     b_nota = lookupButton("b_nota", 176, 117);
-    Label5 = nameLabel("Label5", 119, allFeminine);
+    Label5 = nameLabel("Label5", 119);
 
     // Codes are whole numbers of the database's 32 bits; the invoice number
     // is read as a floating value and takes any number.
@@ -228,14 +269,14 @@ void TF_Relatorio_Conferencia_Nota_Entrada::buildCodes() {
         code->SetMaxValue(largestCode);
         code->OnOutOfRange = [](TNumEdit*) {
             if (ui::Application* app = ui::Application::instance())
-                app->showError(QStringLiteral("Código fora dos limites: informe no máximo %L1.")
-                                   .arg(qint64(largestCode)));
+                app->showError(
+                    tr("Código fora dos limites: informe no máximo %L1.").arg(qint64(largestCode)));
         };
     }
 }
 
 void TF_Relatorio_Conferencia_Nota_Entrada::buildPeriod() {
-    Label1 = caption("Label1", 49, 143, 38, QStringLiteral("Período"));
+    Label1 = caption("Label1");
     DateEdit1 = new ui::DateEdit(Content);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     place(DateEdit1, 91, 140, 106, rowHeight);
@@ -248,10 +289,8 @@ void TF_Relatorio_Conferencia_Nota_Entrada::buildPeriod() {
         edit->setPalette(black);
     }
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Imprimir notas sem itens"), Content);
+    CheckBox1 = new QCheckBox(Content);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    place(CheckBox1, 91, 166, 154, 17);
-    fitText(CheckBox1, false);
 }
 
 void TF_Relatorio_Conferencia_Nota_Entrada::bindHandlers() {
@@ -314,7 +353,7 @@ void TF_Relatorio_Conferencia_Nota_Entrada::FormShow(QObject* sender) {
 void TF_Relatorio_Conferencia_Nota_Entrada::Edit1Exit(QObject*) {
     const int code = wholeNumber(*Edit1);
     if (code == 0) {
-        Label3->setText(allMasculine);
+        Label3->setText(allMasculine());
         return;
     }
     Label3->setText(GetValorCampo(QStringLiteral("KORVA_MAT.Fornecedor"),
@@ -326,7 +365,7 @@ void TF_Relatorio_Conferencia_Nota_Entrada::Edit1Exit(QObject*) {
 void TF_Relatorio_Conferencia_Nota_Entrada::Edit3Exit(QObject*) {
     const int code = wholeNumber(*Edit3);
     if (code == 0) {
-        Label7->setText(allFeminine);
+        Label7->setText(allFeminine());
         return;
     }
     Label7->setText(GetValorCampo(QStringLiteral("KORVA_MAT.Categoria_Nota_Entrada"),
@@ -338,7 +377,7 @@ void TF_Relatorio_Conferencia_Nota_Entrada::Edit3Exit(QObject*) {
 
 void TF_Relatorio_Conferencia_Nota_Entrada::Edit2Exit(QObject*) {
     // No lookup: the number stays in the field and the label clears.
-    Label5->setText(Edit2->Value() == 0 ? allFeminine : QString());
+    Label5->setText(Edit2->Value() == 0 ? allFeminine() : QString());
 }
 
 void TF_Relatorio_Conferencia_Nota_Entrada::Edit1KeyDown(QObject*, int& key,
@@ -418,9 +457,10 @@ void TF_Relatorio_Conferencia_Nota_Entrada::B_VisualizaClick(QObject* sender) {
     });
     Q_Relatorio->open();
 
-    Relatorio->setHeaderTexts(
-        {DBLookupComboBox1->shownText(), Label3->text(), Label7->text(), Label5->text(),
-         DateEdit1->shownText() + QStringLiteral(" a ") + DateEdit2->shownText()});
+    Relatorio->setHeaderTexts({DBLookupComboBox1->shownText(), Label3->text(), Label7->text(),
+                               Label5->text(),
+                               tr("%1 a %2", "period: first day to last day")
+                                   .arg(DateEdit1->shownText(), DateEdit2->shownText())});
     showReport(sender);
 }
 

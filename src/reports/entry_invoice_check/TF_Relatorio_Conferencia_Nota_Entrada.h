@@ -60,7 +60,8 @@ public:
     const std::unique_ptr<db::Query> Q_RelatorioBackup;
     const std::unique_ptr<db::Query> Q_RelatorioSemItens;
     // The report (ppRelatorio) over Q_Relatorio.
-    const std::unique_ptr<EntryInvoiceReport> Relatorio;
+    // Laid out again when the language changes: its fixed labels are printed.
+    std::unique_ptr<EntryInvoiceReport> Relatorio;
 
     // The filters as the fields hold them now.
     ReportFilters filters() const;
@@ -99,7 +100,11 @@ private:
     void bindHandlers();
     TNumEdit* codeEdit(const char* name, int left, int top);
     QToolButton* lookupButton(const char* name, int left, int top);
-    QLabel* nameLabel(const char* name, int top, const QString& caption);
-    QLabel* caption(const char* name, int left, int top, int width, const QString& text);
+    QLabel* nameLabel(const char* name, int top);
+    QLabel* caption(const char* name);
+    void retranslateUi();
+    // "< Todos >" and "< Todas >" as the name labels show them now.
+    QString shownAllMasculine_;
+    QString shownAllFeminine_;
     void place(QWidget* widget, int left, int top, int width, int height) const;
 };

@@ -1,0 +1,267 @@
+// Each window of the plug-in in each language shows no text of another
+// language (proper names and data aside), the printed report's fixed labels
+// follow the language, and an open window takes the new texts at once.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "ApplicationRole.h"
+#include "C_PesquisaGlobal.h"
+#include "Catalogs.h"
+#include "DemoDatabase.h"
+#include "DesktopKeys.h"
+#include "EntryInvoiceReport.h"
+#include "HostDriver.h"
+#include "TF_Relatorio_Conferencia_Nota_Entrada.h"
+#include "U_Erro.h"
+#include "U_Preview.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "reporting/Band.h"
+#include "reporting/PrintDialog.h"
+#include "reporting/Region.h"
+#include "reporting/SubReport.h"
+#include "reporting/TextElements.h"
+#include "ui/Application.h"
+#include "ui/DateEdit.h"
+#include "ui/FormLifecycle.h"
+#include "ui/LanguageDispatcher.h"
+#include "ui/LookupComboBox.h"
+
+namespace {
+
+using ReportWindow = TF_Relatorio_Conferencia_Nota_Entrada;
+
+const QString password = QStringLiteral("s3nha");
+const QString rolePassword = QStringLiteral("papel");
+
+// Texts that read the same in every language: tax and code names, the
+// maker's name, the report's code and file kinds.
+bool properName(const QString& text) {
+    static const QStringList names{QStringLiteral("ICMS"),
+                                   QStringLiteral("IPI"),
+                                   QStringLiteral("ICMS ST"),
+                                   QStringLiteral("PIS"),
+                                   QStringLiteral("COFINS"),
+                                   QStringLiteral("SUP055"),
+                                   QStringLiteral("PDF"),
+                                   QStringLiteral("TAVORENE Software"),
+                                   QStringLiteral("Korva - Sistemas Corporativos - RB")};
+    static const QRegularExpression figures(QStringLiteral("^[\\d%.,/: -]*$|^\\.\\.\\.$"));
+    return names.contains(text) || figures.match(text).hasMatch();
+}
+
+// What a person reads in a window: its caption, the captions, hints and
+// menu items of its controls, the items of its fixed lists and the titles of
+// its grids. The contents of edit fields and of lists read from the database
+// are data.
+QStringList shownTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->objectName().startsWith(u"qt_")) continue;  // Qt's own parts
+        // A field's hint showing its whole value is data.
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (!edit || edit->toolTip() != edit->text()) texts << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* group = qobject_cast<QGroupBox*>(w)) texts << group->title();
+        if (edit) texts << edit->placeholderText();
+        auto* list = qobject_cast<QComboBox*>(w);
+        if (list && !qobject_cast<ui::LookupComboBox*>(w)) {
+            texts << list->placeholderText();
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        }
+        auto* grid = qobject_cast<QTableView*>(w);
+        if (grid && grid->model() && !grid->horizontalHeader()->isHidden())
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    texts << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    for (QAction* action : window->findChildren<QAction*>())
+        texts << action->text();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The texts of `texts` that the catalog of `code` does not hold.
+QStringList foreignTexts(const QStringList& texts, const QString& code) {
+    const QList<QRegularExpression> patterns = shownTextPatterns(code);
+    QStringList foreign;
+    for (const QString& text : texts) {
+        if (properName(text)) continue;
+        const bool known = std::any_of(patterns.begin(), patterns.end(),
+                                       [&](const auto& p) { return p.match(text).hasMatch(); });
+        if (!known) foreign << text;
+    }
+    return foreign;
+}
+
+// Every fixed label of a laid-out report, sub-reports and regions included.
+void collectCaptions(const reporting::ElementList& list, QStringList& captions);
+void collectCaptions(const reporting::ReportBody& body, QStringList& captions) {
+    for (const reporting::Band* band : body.allBands())
+        collectCaptions(*band, captions);
+}
+void collectCaptions(const reporting::ElementList& list, QStringList& captions) {
+    for (const auto& element : list.elements()) {
+        if (auto* label = dynamic_cast<const reporting::Label*>(element.get()))
+            captions << label->caption;
+        else if (auto* region = dynamic_cast<const reporting::Region*>(element.get()))
+            collectCaptions(*region, captions);
+        else if (auto* sub = dynamic_cast<const reporting::SubReport*>(element.get()))
+            collectCaptions(*sub, captions);
+    }
+}
+
+class WindowLanguageTest : public ::testing::TestWithParam<int> {
+protected:
+    static inline QTemporaryDir* dir = nullptr;
+
+    static void SetUpTestSuite() {
+        dir = new QTemporaryDir;
+        hostdb::DemoOptions options;
+        options.invoices = 5;
+        hostdb::createDemoDatabase(path(), options, password, rolePassword);
+        hostdb::registerHostDriver();
+    }
+    static void TearDownTestSuite() {
+        delete dir;
+        dir = nullptr;
+    }
+    static QString path() { return dir->filePath(QStringLiteral("demo.db")); }
+
+    ui::Application app;
+    db::Database database;
+    ui::LanguageDispatcher language{ui::LanguageDispatcher::standardLanguages(),
+                                    QStringLiteral(CATALOG_DIR),
+                                    QStringLiteral("conferencia_nota_entrada")};
+
+    WindowLanguageTest() {
+        database.setDatabaseName(QStringLiteral("Data_Base"));
+        enableRoleOnConnect(database, rolePassword);
+        database.setDriverName(QStringLiteral("ORACLE"));
+        database.setParamsText(
+            QStringLiteral("SERVER NAME=%1\nUSER NAME=DEMO\nPASSWORD=%2\n").arg(path(), password));
+        db::Query q(QStringLiteral("Data_Base"));
+        q.setSqlText(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;"));
+        q.execute();
+        F_PesquisaGlobal = app.create<TF_PesquisaGlobal>();
+    }
+    ~WindowLanguageTest() override { F_PesquisaGlobal = nullptr; }
+
+    static QString code() { return languageCodes[GetParam() - 1]; }
+    // Where a picture of a window goes, for a person to look at.
+    static QString picture(QStringView name) {
+        return QStringLiteral(PICTURE_DIR "/i18n_%1_%2.png").arg(name, code());
+    }
+
+    void expectOwnLanguage(QWidget* window) {
+        EXPECT_EQ(foreignTexts(shownTexts(window), code()).join(u'|').toStdString(), "")
+            << window->objectName().toStdString() << " in " << code().toStdString();
+    }
+};
+
+TEST_P(WindowLanguageTest, EachWindowShowsOnlyTheChosenLanguage) {
+    language.setActiveLanguage(GetParam());
+
+    auto report = ui::make<ReportWindow>();
+    report->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report.get()));
+    expectOwnLanguage(report.get());
+
+    // The fixed labels, before a run writes the header texts into theirs.
+    QStringList captions;
+    collectCaptions(report->Relatorio->ppRelatorio, captions);
+    EXPECT_EQ(foreignTexts(captions, code()).join(u'|').toStdString(), "") << "printed labels";
+
+    // The preview of the demo's year, its pages out; looked at by a person.
+    bool previewed = false;
+    QTimer::singleShot(0, report.get(), [&] {
+        TF_Preview* preview = F_Preview;
+        if (!preview || !QTest::qWaitFor([&] {
+                return preview->Executed && !report->Relatorio->ppRelatorio.isBusy();
+            }))
+            return;
+        previewed = true;
+        expectOwnLanguage(preview);
+        preview->resize(1100, 760);
+        EXPECT_TRUE(preview->grab().save(picture(u"preview")));
+        preview->reject();
+    });
+    for (const auto& [field, day] :
+         {std::pair{report->DateEdit1, "01072024"}, std::pair{report->DateEdit2, "30062025"}}) {
+        field->setFocus();
+        for (const QChar c : QString::fromLatin1(day))
+            desktop::keyClick(field, c);
+    }
+    EXPECT_TRUE(report->grab().save(picture(u"report_window")));
+    QTest::mouseClick(report->B_Visualiza, Qt::LeftButton);
+    EXPECT_TRUE(previewed);
+
+    reporting::PrintDialog printDialog(report->Relatorio->ppRelatorio, 1);
+    expectOwnLanguage(&printDialog);
+
+    TF_Erro error;
+    expectOwnLanguage(&error);
+
+    auto inconsistencies = ui::make<TF_ProcessarContabilizacaoInconsistencia>();
+    expectOwnLanguage(inconsistencies.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::Values(1, 2, 3),
+                         [](const auto& info) {
+                             return languageCodes[info.param - 1].toStdString();
+                         });
+
+class LanguageSwitchTest : public WindowLanguageTest {};
+
+// An open window, its report and a name label saying "all" follow each
+// switch; a name read from the database would stay.
+TEST_F(LanguageSwitchTest, AnOpenWindowTakesTheNewTextsAtOnce) {
+    auto report = ui::make<ReportWindow>();
+    report->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report.get()));
+    auto* supplier = report->findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* allSuppliers = report->findChild<QLabel*>(QStringLiteral("Label3"));
+    const struct {
+        int language;
+        const char* title;
+        const char* supplier;
+        const char* all;
+        const char* preview;
+    } steps[] = {{3, "Incoming Invoices", "Supplier", "< All >", "Pre&view"},
+                 {2, "Facturas de entrada", "Proveedor", "< Todos >", "&Visualizar"},
+                 {1, "Notas Entrada", "Fornecedor", "< Todos >", "&Visualiza"}};
+    for (const auto& step : steps) {
+        language.setActiveLanguage(step.language);
+        EXPECT_EQ(report->windowTitle(), QString::fromUtf8(step.title));
+        EXPECT_EQ(supplier->text(), QString::fromUtf8(step.supplier));
+        EXPECT_EQ(allSuppliers->text(), QString::fromUtf8(step.all));
+        EXPECT_EQ(report->B_Visualiza->text(), QString::fromUtf8(step.preview));
+        // The caption keeps its right edge by the field whatever its length.
+        EXPECT_EQ(supplier->geometry().right(), 33 + 54 - 1);
+        EXPECT_GE(supplier->width(), supplier->sizeHint().width());
+        QStringList captions;
+        collectCaptions(report->Relatorio->ppRelatorio, captions);
+        EXPECT_EQ(foreignTexts(captions, languageCodes[step.language - 1]).join(u'|').toStdString(),
+                  "");
+    }
+}
+
+}  // namespace
