@@ -5,11 +5,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DateMask.h"
 #include "HostFunctions.h"
+#include "db/DateTimeText.h"
 #include "db/DayNumber.h"
 #include "db/Error.h"
 
 namespace db::sqlite {
+
+Error argumentOutOfRange(const Number& argument) {
+    return Error(
+        QStringLiteral("ORA-01428: argument '%1' is out of range").arg(numberText(argument)));
+}
+
+Error yearOutOfRange() {
+    return Error(
+        QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+}
 
 QDateTime HostCall::now() const {
     const QDateTime local = QDateTime::currentDateTime();
@@ -80,6 +92,13 @@ qint64 HostCall::whole(int i) const {
     // Far beyond any text length; keeps arithmetic on positions from overflowing.
     constexpr double limit = 1e15;
     return qint64(std::clamp(std::trunc(n.real), -limit, limit));
+}
+
+QDateTime HostCall::date(int i) const {
+    const QString value = text(i);
+    const QDateTime stored = fromStorageText(value);
+    if (stored.isValid()) return stored;
+    return parseDate(value, sessionDateFormat, now().date());
 }
 
 void HostCall::setNull() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "NumberText.h"
+#include "db/Error.h"
 
 struct sqlite3_context;
 struct sqlite3_value;
@@ -11,6 +12,12 @@ struct sqlite3_value;
 namespace db::sqlite {
 
 struct HostFunctionSettings;
+
+// The host's error for an argument outside what a function takes, the
+// argument written in the host's number form.
+Error argumentOutOfRange(const Number& argument);
+// The host's error for a date beyond the years it keeps.
+Error yearOutOfRange();
 
 // One call of a host function: its arguments read by the host's rules and
 // its result. Errors are thrown as db::Error and reach SQLite as the call's
@@ -38,6 +45,9 @@ public:
     Number number(int i) const;
     // A number cut to a whole one, for positions, lengths and counts.
     qint64 whole(int i) const;
+    // A date: the stored form, or a text the host converts with the
+    // session's date format.
+    QDateTime date(int i) const;
 
     void setNull();
     // An empty text is returned as NULL.

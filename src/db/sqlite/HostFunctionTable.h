@@ -20,7 +20,9 @@ struct HostFunction {
 std::span<const HostFunction> conversionFunctions();
 std::span<const HostFunction> textFunctions();
 std::span<const HostFunction> numberFunctions();
+std::span<const HostFunction> mathFunctions();
 std::span<const HostFunction> dateFunctions();
+std::span<const HostFunction> calendarFunctions();
 std::span<const HostFunction> sessionFunctions();
 
 }  // namespace db::sqlite

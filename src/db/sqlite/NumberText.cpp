@@ -67,6 +67,11 @@ Decimal toDecimal(const Number& value) {
     return value.isInteger ? toDecimal(value.integer) : toDecimal(value.real);
 }
 
+double cleaned(double value) {
+    if (!std::isfinite(value)) return value;
+    return toNumber(toDecimal(value)).toDouble();
+}
+
 Number toNumber(const Decimal& value) {
     const int length = int(value.digits.size());
     if (length <= value.pointAt && value.pointAt <= 19) {

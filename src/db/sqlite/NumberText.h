@@ -27,6 +27,8 @@ using db::toDecimal;
 using db::truncated;
 
 Decimal toDecimal(const Number& value);
+// A double as its 15 significant digits, so that 2.0000000000000004 is 2.
+double cleaned(double value);
 Number toNumber(const Decimal& value);
 
 // The host's text form (see hostNumberText in HostFunctions.h).

@@ -49,6 +49,61 @@ void lower(HostCall& call) {
     call.setText(call.text(0).toLower());
 }
 
+// First letter of each word upper case, the others lower; words are runs
+// of letters and digits.
+void initcap(HostCall& call) {
+    if (call.isNull(0)) return call.setNull();
+    QString result;
+    bool inWord = false;
+    for (const char32_t c : characters(call.text(0))) {
+        const QString character = QString::fromUcs4(&c, 1);
+        const bool wordCharacter = QChar::isLetterOrNumber(c);
+        result += !wordCharacter ? character : inWord ? character.toLower() : character.toUpper();
+        inWord = wordCharacter;
+    }
+    call.setText(result);
+}
+
+// Each character of `from` becomes the one at its place in `to`, or goes
+// when `to` is shorter; the first place counts for a repeated character.
+void translate(HostCall& call) {
+    if (call.anyNull()) return call.setNull();
+    const std::u32string from = characters(call.text(1));
+    const std::u32string to = characters(call.text(2));
+    std::u32string result;
+    for (const char32_t c : characters(call.text(0))) {
+        const size_t at = from.find(c);
+        if (at == std::u32string::npos)
+            result += c;
+        else if (at < to.size())
+            result += to[at];
+    }
+    call.setText(fromCharacters(result));
+}
+
+// Character codes are those of the host's character set, UTF-8: the bytes of
+// the character read as one number, so ASCII('ç') is 50087 (0xC3A7).
+void ascii(HostCall& call) {
+    if (call.isNull(0)) return call.setNull();
+    const std::u32string text = characters(call.text(0));
+    qint64 code = 0;
+    for (const char byte : fromCharacters(text.substr(0, 1)).toUtf8())
+        code = code << 8 | quint8(byte);
+    call.setNumber(Number::of(code));
+}
+
+void chr(HostCall& call) {
+    if (call.isNull(0)) return call.setNull();
+    const qint64 code = call.whole(0);
+    if (code < 0 || code > 0xFFFFFFFF) throw argumentOutOfRange(call.number(0));
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char byte = char((code >> shift) & 0xFF);
+        if (byte != 0 || !bytes.isEmpty() || shift == 0) bytes += byte;
+    }
+    call.setText(QString::fromUtf8(bytes));
+}
+
 void length(HostCall& call) {
     if (call.isNull(0)) return call.setNull();
     call.setNumber(Number::of(qint64(characters(call.text(0)).size())));
@@ -99,8 +154,7 @@ void instr(HostCall& call) {
     if (call.anyNull()) return call.setNull();
     const qint64 position = call.count() > 2 ? call.whole(2) : 1;
     const qint64 occurrence = call.count() > 3 ? call.whole(3) : 1;
-    if (occurrence < 1)
-        throw Error(QStringLiteral("ORA-01428: argument '%1' is out of range").arg(occurrence));
+    if (occurrence < 1) throw argumentOutOfRange(Number::of(occurrence));
     call.setNumber(
         Number::of(find(characters(call.text(0)), characters(call.text(1)), position, occurrence)));
 }
@@ -141,10 +195,12 @@ void rpad(HostCall& call) {
 }
 
 constexpr HostFunction functions[] = {
-    {"ora_concat", 2, -1, concat},  {"ora_substr", 2, 3, substr}, {"ora_upper", 1, 1, upper},
-    {"ora_lower", 1, 1, lower},     {"ora_length", 1, 1, length}, {"ora_trim", 1, 1, trim},
-    {"ora_ltrim", 1, 2, ltrim},     {"ora_rtrim", 1, 2, rtrim},   {"ora_instr", 2, 4, instr},
-    {"ora_replace", 2, 3, replace}, {"ora_lpad", 2, 3, lpad},     {"ora_rpad", 2, 3, rpad},
+    {"ora_concat", 2, -1, concat},  {"ora_substr", 2, 3, substr},       {"ora_upper", 1, 1, upper},
+    {"ora_lower", 1, 1, lower},     {"ora_length", 1, 1, length},       {"ora_trim", 1, 1, trim},
+    {"ora_ltrim", 1, 2, ltrim},     {"ora_rtrim", 1, 2, rtrim},         {"ora_instr", 2, 4, instr},
+    {"ora_replace", 2, 3, replace}, {"ora_lpad", 2, 3, lpad},           {"ora_rpad", 2, 3, rpad},
+    {"ora_initcap", 1, 1, initcap}, {"ora_translate", 3, 3, translate}, {"ora_ascii", 1, 1, ascii},
+    {"ora_chr", 1, 1, chr},
 };
 
 }  // namespace
