@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace db {
 namespace {
@@ -24,6 +26,29 @@ void roundUp(Decimal& value) {
     }
     value.digits.insert(value.digits.begin(), '1');
     ++value.pointAt;
+}
+
+// Powers of ten a double holds exactly.
+constexpr double exactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// `value` rounded or cut on its binary value, when reading it to 15 digits
+// first could not change the answer: the part cut off is farther
+// from where the answer changes (a half for rounding, a whole for cutting)
+// than that reading may move it.
+std::optional<double> quickly(double value, int decimals, bool round) {
+    if (decimals < 0 || decimals >= int(std::size(exactPowersOfTen))) return std::nullopt;
+    const double scale = exactPowersOfTen[decimals];
+    const double scaled = value * scale;
+    const double magnitude = std::fabs(scaled);
+    if (!(magnitude < 1e12)) return std::nullopt;
+    const double whole = std::trunc(magnitude);
+    const double rest = magnitude - whole;
+    const double doubt = magnitude * 1e-13 + 1e-300;
+    const double boundary = round ? 0.5 : 0.0;
+    if (std::fabs(rest - boundary) <= doubt || 1 - rest <= doubt) return std::nullopt;
+    const double kept = round && rest > 0.5 ? whole + 1 : whole;
+    return std::copysign(kept, value) / scale;
 }
 
 }  // namespace
@@ -76,6 +101,29 @@ Decimal truncated(Decimal value, int decimals) {
     value.digits.resize(size_t(keep));
     stripTrailingZeros(value);
     return value;
+}
+
+double toDouble(const Decimal& value) {
+    if (value.isZero()) return 0;
+    const std::string text =
+        (value.negative ? "-0." : "0.") + value.digits + 'e' + std::to_string(value.pointAt);
+    double result = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error == std::errc::result_out_of_range && value.pointAt > 0)
+        return value.negative ? -HUGE_VAL : HUGE_VAL;
+    return result;
+}
+
+double rounded(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    if (const std::optional<double> quick = quickly(value, decimals, true)) return *quick;
+    return toDouble(rounded(toDecimal(value), decimals));
+}
+
+double truncated(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    if (const std::optional<double> quick = quickly(value, decimals, false)) return *quick;
+    return toDouble(truncated(toDecimal(value), decimals));
 }
 
 std::string integerDigits(const Decimal& value) {

@@ -22,10 +22,17 @@ inline constexpr int doubleDigits = 15;
 Decimal toDecimal(double value);
 Decimal toDecimal(long long value);
 
+// The double nearest to `value` (an infinity beyond the largest).
+double toDouble(const Decimal& value);
+
 // Rounds half away from zero (or cuts) to `decimals` places after the point;
 // a negative count rounds to tens, hundreds...
 Decimal rounded(Decimal value, int decimals);
 Decimal truncated(Decimal value, int decimals);
+// The same on a double, with its answer as a double; quick where the
+// binary value leaves no doubt about the decimal one.
+double rounded(double value, int decimals);
+double truncated(double value, int decimals);
 
 // The digits of |value| before the point (no leading zeros: empty below one)
 // and the first `decimals` after it, padded with zeros.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "DateMask.h"
@@ -70,6 +71,27 @@ QString HostCall::text(int i) const {
     }
 }
 
+QByteArray HostCall::utf8(int i) const {
+    sqlite3_value* value = values_[i];
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER: {
+            char digits[24];
+            const char* end =
+                std::to_chars(digits, digits + sizeof digits, qint64(sqlite3_value_int64(value)))
+                    .ptr;
+            return QByteArray(digits, end - digits);
+        }
+        case SQLITE_FLOAT:
+            return numberText(number(i)).toUtf8();
+        default: {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return QByteArray::fromRawData(bytes, sqlite3_value_bytes(value));
+        }
+    }
+}
+
 Number HostCall::number(int i) const {
     sqlite3_value* value = values_[i];
     switch (sqlite3_value_type(value)) {
@@ -106,9 +128,12 @@ void HostCall::setNull() {
 }
 
 void HostCall::setText(const QString& text) {
+    setUtf8(text.toUtf8());
+}
+
+void HostCall::setUtf8(QByteArrayView text) {
     if (text.isEmpty()) return setNull();
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_result_text64(context_, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+    sqlite3_result_text64(context_, text.data(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
                           SQLITE_UTF8);
 }
 

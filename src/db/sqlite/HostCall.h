@@ -41,6 +41,9 @@ public:
     bool isNumber(int i) const;
     // Numbers in the host number form, everything else as stored.
     QString text(int i) const;
+    // The text as UTF-8: stored text as it is (valid during the call),
+    // numbers in the host number form.
+    QByteArray utf8(int i) const;
     // Text read as a number; throws ORA-01722 when it is not one.
     Number number(int i) const;
     // A number cut to a whole one, for positions, lengths and counts.
@@ -52,6 +55,7 @@ public:
     void setNull();
     // An empty text is returned as NULL.
     void setText(const QString& text);
+    void setUtf8(QByteArrayView text);
     void setNumber(const Number& number);
     void setNumber(double number) { setNumber(Number::of(number)); }
     // Argument `i` returned as it came.

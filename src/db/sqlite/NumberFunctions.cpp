@@ -101,21 +101,23 @@ void roundUp(HostCall& call) {
 }
 
 // ROUND and TRUNC work on the decimal digits: ROUND(2.675, 2) is 2.68.
-void toPlaces(HostCall& call, Decimal (*cut)(Decimal, int)) {
+template <Decimal (*onDecimal)(Decimal, int), double (*onDouble)(double, int)>
+void toPlaces(HostCall& call) {
     if (call.anyNull()) return call.setNull();
     const Number n = call.number(0);
-    if (!n.isInteger && !std::isfinite(n.real)) return call.setNumber(n);
     // Past these counts every double is unchanged or zero.
     const qint64 places = call.count() > 1 ? std::clamp<qint64>(call.whole(1), -400, 400) : 0;
-    call.setNumber(toNumber(cut(toDecimal(n), int(places))));
+    if (!n.isInteger) return call.setNumber(onDouble(n.real, int(places)));
+    if (places >= 0) return call.setNumber(n);
+    call.setNumber(toNumber(onDecimal(toDecimal(n), int(places))));
 }
 
 void roundToPlaces(HostCall& call) {
-    toPlaces(call, rounded);
+    toPlaces<rounded, rounded>(call);
 }
 
 void truncateToPlaces(HostCall& call) {
-    toPlaces(call, truncated);
+    toPlaces<truncated, truncated>(call);
 }
 
 // The first argument decides how all compare: as numbers (a text that is

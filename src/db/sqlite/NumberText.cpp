@@ -87,13 +87,7 @@ Number toNumber(const Decimal& value) {
         if (!overflow && negative != std::numeric_limits<qint64>::min())
             return Number::of(-negative);
     }
-    const std::string text =
-        (value.negative ? "-0." : "0.") + value.digits + 'e' + std::to_string(value.pointAt);
-    double real = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
-    if (error == std::errc::result_out_of_range && value.pointAt > 0)
-        real = value.negative ? -HUGE_VAL : HUGE_VAL;
-    return Number::of(real);
+    return Number::of(toDouble(value));
 }
 
 QString numberText(const Decimal& value) {

@@ -1,8 +1,11 @@
 // The host's text functions. Positions and lengths count characters (code
-// points), as the host counts them in a Unicode database.
+// points), as the host counts them in a Unicode database. The common ones
+// work on the UTF-8 bytes SQLite holds.
 #include <string>
+#include <string_view>
 
 #include "HostFunctionTable.h"
+#include "Utf8Text.h"
 #include "db/Error.h"
 
 namespace db::sqlite {
@@ -22,31 +25,43 @@ QString fromCharacters(const std::u32string& text) {
 
 // The host's ||: NULL adds nothing.
 void concat(HostCall& call) {
-    QString text;
+    QByteArray text;
     for (int i = 0; i < call.count(); ++i)
-        text += call.text(i);
-    call.setText(text);
+        text += call.utf8(i);
+    call.setUtf8(text);
 }
 
 void substr(HostCall& call) {
     if (call.anyNull()) return call.setNull();
-    const std::u32string text = characters(call.text(0));
-    const qint64 length = qint64(text.size());
+    const QByteArray text = call.utf8(0);
+    const qint64 length = utf8::characterCount(text);
     qint64 start = call.whole(1);
     if (start == 0) start = 1;
     if (start < 0) start += length + 1;
     if (start < 1 || start > length) return call.setNull();
     const qint64 count = call.count() > 2 ? call.whole(2) : length;
     if (count < 1) return call.setNull();
-    call.setText(fromCharacters(text.substr(size_t(start - 1), size_t(count))));
+    const QByteArrayView rest = QByteArrayView(text).sliced(utf8::offsetOf(text, start - 1));
+    call.setUtf8(utf8::left(rest, count));
+}
+
+// Texts of plain ASCII change case byte by byte.
+void changeCase(HostCall& call, bool toUpper) {
+    if (call.isNull(0)) return call.setNull();
+    QByteArray text = call.utf8(0);
+    if (!utf8::isAscii(text)) {
+        const QString wide = QString::fromUtf8(text);
+        return call.setText(toUpper ? wide.toUpper() : wide.toLower());
+    }
+    call.setUtf8(toUpper ? text.toUpper() : text.toLower());
 }
 
 void upper(HostCall& call) {
-    call.setText(call.text(0).toUpper());
+    changeCase(call, true);
 }
 
 void lower(HostCall& call) {
-    call.setText(call.text(0).toLower());
+    changeCase(call, false);
 }
 
 // First letter of each word upper case, the others lower; words are runs
@@ -106,7 +121,7 @@ void chr(HostCall& call) {
 
 void length(HostCall& call) {
     if (call.isNull(0)) return call.setNull();
-    call.setNumber(Number::of(qint64(characters(call.text(0)).size())));
+    call.setNumber(Number::of(utf8::characterCount(call.utf8(0))));
 }
 
 // Removes the characters of the set (a blank by default) from either end.
@@ -135,15 +150,16 @@ void rtrim(HostCall& call) {
 // The 1-based start of the occurrence-th match (matches may overlap), 0 when
 // there is none. A negative position counts from the end and searches
 // backwards for matches that begin at or before it.
-qint64 find(const std::u32string& text, const std::u32string& sought, qint64 position,
-            qint64 occurrence) {
+// One character a unit: code points, or bytes of plain ASCII.
+template <typename Text>
+qint64 find(const Text& text, const Text& sought, qint64 position, qint64 occurrence) {
     const qint64 length = qint64(text.size());
     if (position == 0 || position > length || -position > length) return 0;
     const bool forwards = position > 0;
     size_t at = size_t(forwards ? position - 1 : length + position);
     for (;;) {
         at = forwards ? text.find(sought, at) : text.rfind(sought, at);
-        if (at == std::u32string::npos) return 0;
+        if (at == Text::npos) return 0;
         if (--occurrence == 0) return qint64(at) + 1;
         if (!forwards && at == 0) return 0;
         at = forwards ? at + 1 : at - 1;
@@ -155,16 +171,25 @@ void instr(HostCall& call) {
     const qint64 position = call.count() > 2 ? call.whole(2) : 1;
     const qint64 occurrence = call.count() > 3 ? call.whole(3) : 1;
     if (occurrence < 1) throw argumentOutOfRange(Number::of(occurrence));
-    call.setNumber(
-        Number::of(find(characters(call.text(0)), characters(call.text(1)), position, occurrence)));
+    const QByteArray text = call.utf8(0);
+    const QByteArray sought = call.utf8(1);
+    if (utf8::isAscii(text) && utf8::isAscii(sought)) {
+        const std::string_view bytes(text.constData(), size_t(text.size()));
+        const std::string_view soughtBytes(sought.constData(), size_t(sought.size()));
+        return call.setNumber(Number::of(find(bytes, soughtBytes, position, occurrence)));
+    }
+    const std::u32string characters = QString::fromUtf8(text).toStdU32String();
+    const std::u32string soughtCharacters = QString::fromUtf8(sought).toStdU32String();
+    call.setNumber(Number::of(find(characters, soughtCharacters, position, occurrence)));
 }
 
+// On the bytes: a UTF-8 text matches only where a character begins.
 void replace(HostCall& call) {
     if (call.isNull(0)) return call.setNull();
-    QString text = call.text(0);
-    if (call.isNull(1)) return call.setText(text);
-    const QString to = call.count() > 2 ? call.text(2) : QString();
-    call.setText(text.replace(call.text(1), to));
+    if (call.isNull(1)) return call.setArgument(0);
+    QByteArray text = call.utf8(0);
+    const QByteArray to = call.count() > 2 ? call.utf8(2) : QByteArray();
+    call.setUtf8(text.replace(call.utf8(1), to));
 }
 
 // Pads to `width` characters with the pad text repeated, or cuts the text
@@ -173,17 +198,17 @@ void pad(HostCall& call, bool atStart) {
     if (call.anyNull()) return call.setNull();
     const qint64 width = std::min(call.whole(1), longestText);
     if (width < 1) return call.setNull();
-    const std::u32string text = characters(call.text(0));
-    if (qint64(text.size()) >= width)
-        return call.setText(fromCharacters(text.substr(0, size_t(width))));
+    const QByteArray text = call.utf8(0);
+    const qint64 missing = width - utf8::characterCount(text);
+    if (missing <= 0) return call.setUtf8(utf8::left(text, width));
 
-    const std::u32string fill = call.count() > 2 ? characters(call.text(2)) : U" ";
-    const size_t missing = size_t(width) - text.size();
-    std::u32string padding;
-    while (padding.size() < missing)
+    const QByteArray fill = call.count() > 2 ? call.utf8(2) : QByteArray(" ");
+    const qint64 fillLength = utf8::characterCount(fill);
+    QByteArray padding;
+    for (qint64 filled = 0; filled < missing; filled += fillLength)
         padding += fill;
-    padding.resize(missing);
-    call.setText(fromCharacters(atStart ? padding + text : text + padding));
+    padding.truncate(utf8::offsetOf(padding, missing));
+    call.setUtf8(atStart ? padding.append(text) : text + padding);
 }
 
 void lpad(HostCall& call) {
