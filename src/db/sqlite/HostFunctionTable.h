@@ -19,6 +19,7 @@ struct HostFunction {
 // The functions by concern, each list kept next to its functions.
 std::span<const HostFunction> conversionFunctions();
 std::span<const HostFunction> textFunctions();
+std::span<const HostFunction> regexpFunctions();
 std::span<const HostFunction> numberFunctions();
 std::span<const HostFunction> mathFunctions();
 std::span<const HostFunction> dateFunctions();

@@ -42,8 +42,8 @@ void release(void* binding) {
 
 void registerHostFunctions(sqlite3* db, HostFunctionSettings* settings) {
     const std::span<const HostFunction> tables[] = {
-        conversionFunctions(), textFunctions(),     numberFunctions(), mathFunctions(),
-        dateFunctions(),       calendarFunctions(), sessionFunctions()};
+        conversionFunctions(), textFunctions(), regexpFunctions(),   numberFunctions(),
+        mathFunctions(),       dateFunctions(), calendarFunctions(), sessionFunctions()};
     for (const auto& table : tables) {
         for (const HostFunction& function : table) {
             const int flags = SQLITE_UTF8 | (function.deterministic ? SQLITE_DETERMINISTIC : 0);

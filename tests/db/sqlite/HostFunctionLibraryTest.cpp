@@ -149,6 +149,44 @@ TEST_F(HostFunctionLibraryTest, Character) {
     });
 }
 
+TEST_F(HostFunctionLibraryTest, RegularExpressions) {
+    expectAll({
+        {R"(REGEXP_REPLACE('515.123.4567', '([[:digit:]]{3})\.([[:digit:]]{3})\.([[:digit:]]{4})', '(\1) \2-\3'))",
+         "(515) 123-4567"},
+        {"REGEXP_REPLACE('500   Oracle     Parkway,    Redwood  Shores, CA', '( ){2,}', ' ')",
+         "500 Oracle Parkway, Redwood Shores, CA"},
+        {"REGEXP_REPLACE('01.234.567/0001-89', '[^0-9]')", "01234567000189"},
+        {"REGEXP_REPLACE('a-b-c-d', '-', '+', 1, 2)", "a-b+c-d"},
+        {"REGEXP_REPLACE('a-b-c-d', '-', '+', 5)", "a-b-c+d"},
+        {R"(REGEXP_REPLACE('ab', '(a)(b)', '\2\\\1'))", R"(b\a)"},
+        {"REGEXP_REPLACE('ABC', 'b', 'x', 1, 0, 'i')", "AxC"},
+        {"REGEXP_REPLACE('abc', NULL)", "abc"},
+        {"REGEXP_REPLACE(NULL, 'a')", "NULL"},
+        {"REGEXP_REPLACE('aaa', 'a')", "NULL"},
+        {R"(REGEXP_SUBSTR('http://www.example.com/products', 'http://([[:alnum:]]+\.?){3,4}/?'))",
+         "http://www.example.com/"},
+        {"REGEXP_SUBSTR('1234567890', '(123)(4(56)(78))', 1, 1, 'i', 4)", "78"},
+        {"REGEXP_SUBSTR('açaí e ação', '[[:alpha:]]+', 1, 3)", "ação"},
+        {"REGEXP_SUBSTR('abc', 'x')", "NULL"},
+        {"REGEXP_INSTR('500 Oracle Parkway, Redwood Shores, CA', '[^ ]+', 1, 6)", "37"},
+        {"REGEXP_INSTR('500 Oracle Parkway, Redwood Shores, CA', '[s|r|p][[:alpha:]]{6}', 3, 2, 1, "
+         "'i')",
+         "28"},
+        {"REGEXP_INSTR('1234567890', '(123)(4(56)(78))', 1, 1, 0, 'i', 2)", "4"},
+        {"REGEXP_INSTR('ação x', 'x')", "6"},
+        {"REGEXP_INSTR('abc', 'x')", "0"},
+        {"REGEXP_COUNT('123123123123123', '123', 1, 'i')", "5"},
+        {"REGEXP_COUNT('123123123123', '123', 3, 'i')", "3"},
+        {"REGEXP_COUNT('abc', 'x')", "0"},
+        {"REGEXP_SUBSTR('abc', '(a')", "ORA-12725: unmatched parentheses in regular expression"},
+        {"REGEXP_SUBSTR('abc', '[a')", "ORA-12726: unmatched bracket in regular expression"},
+        {"REGEXP_COUNT('abc', 'a', 1, 'z')", "ORA-01760: illegal argument for function"},
+        {"REGEXP_INSTR('abc', 'a', 0)", "ORA-01428: argument '0' is out of range"},
+        {"REGEXP_SUBSTR('abc', 'a', 1, 0)", "ORA-01428: argument '0' is out of range"},
+        {"REGEXP_COUNT('abc')", wrongCount},
+    });
+}
+
 TEST_F(HostFunctionLibraryTest, Calendar) {
     expectAll({
         {"ADD_MONTHS(TO_DATE('31/01/2024'), 1)", "2024-02-29 00:00:00"},

@@ -71,6 +71,10 @@ const Simple simple[] = {
     {u"MONTHS_BETWEEN", "ora_months_between", 2, 2, DataType::Float},
     {u"NEXT_DAY", "ora_next_day", 2, 2, DataType::DateTime},
     {u"NULLIF", "NULLIF", 2, 2, DataType::Unknown},
+    {u"REGEXP_REPLACE", "ora_regexp_replace", 2, 6, DataType::String},
+    {u"REGEXP_SUBSTR", "ora_regexp_substr", 2, 6, DataType::String},
+    {u"REGEXP_INSTR", "ora_regexp_instr", 2, 7, DataType::Integer},
+    {u"REGEXP_COUNT", "ora_regexp_count", 2, 4, DataType::Integer},
 };
 
 // Built-in functions that are not in the table above.
