@@ -124,6 +124,39 @@ void length(HostCall& call) {
     call.setNumber(Number::of(utf8::characterCount(call.utf8(0))));
 }
 
+// Bytes of the UTF-8 text, the host's character set.
+void lengthInBytes(HostCall& call) {
+    if (call.isNull(0)) return call.setNull();
+    call.setNumber(Number::of(qint64(call.utf8(0).size())));
+}
+
+// The digit of a consonant in the sound code; 0 for a vowel, which separates
+// equal digits, -1 for h and w, which do not.
+int soundDigit(char letter) {
+    static const char digits[] = "01230120022455012623010202";  // a..z
+    if (letter == 'h' || letter == 'w') return -1;
+    return digits[letter - 'a'] - '0';
+}
+
+// The first letter, then the digits of the consonants that follow, equal
+// neighbours once, to four places padded with zeros: Smith is S530.
+void soundex(HostCall& call) {
+    if (call.isNull(0)) return call.setNull();
+    QByteArray code;
+    int last = 0;
+    for (const char c : call.utf8(0).toLower()) {
+        if (c < 'a' || c > 'z') continue;
+        const int digit = soundDigit(c);
+        if (code.isEmpty())
+            code += char(c - 'a' + 'A');
+        else if (digit > 0 && digit != last && code.size() < 4)
+            code += char('0' + digit);
+        if (digit >= 0) last = digit;
+    }
+    if (code.isEmpty()) return call.setNull();
+    call.setUtf8(code.leftJustified(4, '0'));
+}
+
 // Removes the characters of the set (a blank by default) from either end.
 void trimEnds(HostCall& call, bool start, bool end) {
     if (call.anyNull()) return call.setNull();
@@ -220,12 +253,24 @@ void rpad(HostCall& call) {
 }
 
 constexpr HostFunction functions[] = {
-    {"ora_concat", 2, -1, concat},  {"ora_substr", 2, 3, substr},       {"ora_upper", 1, 1, upper},
-    {"ora_lower", 1, 1, lower},     {"ora_length", 1, 1, length},       {"ora_trim", 1, 1, trim},
-    {"ora_ltrim", 1, 2, ltrim},     {"ora_rtrim", 1, 2, rtrim},         {"ora_instr", 2, 4, instr},
-    {"ora_replace", 2, 3, replace}, {"ora_lpad", 2, 3, lpad},           {"ora_rpad", 2, 3, rpad},
-    {"ora_initcap", 1, 1, initcap}, {"ora_translate", 3, 3, translate}, {"ora_ascii", 1, 1, ascii},
+    {"ora_concat", 2, -1, concat},
+    {"ora_substr", 2, 3, substr},
+    {"ora_upper", 1, 1, upper},
+    {"ora_lower", 1, 1, lower},
+    {"ora_length", 1, 1, length},
+    {"ora_trim", 1, 1, trim},
+    {"ora_ltrim", 1, 2, ltrim},
+    {"ora_rtrim", 1, 2, rtrim},
+    {"ora_instr", 2, 4, instr},
+    {"ora_replace", 2, 3, replace},
+    {"ora_lpad", 2, 3, lpad},
+    {"ora_rpad", 2, 3, rpad},
+    {"ora_initcap", 1, 1, initcap},
+    {"ora_translate", 3, 3, translate},
+    {"ora_ascii", 1, 1, ascii},
     {"ora_chr", 1, 1, chr},
+    {"ora_lengthb", 1, 1, lengthInBytes},
+    {"ora_soundex", 1, 1, soundex},
 };
 
 }  // namespace

@@ -66,6 +66,8 @@ const Simple simple[] = {
     {u"TRANSLATE", "ora_translate", 3, 3, DataType::String},
     {u"ASCII", "ora_ascii", 1, 1, DataType::Integer},
     {u"CHR", "ora_chr", 1, 1, DataType::String},
+    {u"LENGTHB", "ora_lengthb", 1, 1, DataType::Integer},
+    {u"SOUNDEX", "ora_soundex", 1, 1, DataType::String},
     {u"ADD_MONTHS", "ora_add_months", 2, 2, DataType::DateTime},
     {u"LAST_DAY", "ora_last_day", 1, 1, DataType::DateTime},
     {u"MONTHS_BETWEEN", "ora_months_between", 2, 2, DataType::Float},
