@@ -266,7 +266,8 @@ Typed Generator::column(const Expr& e, const Scope& scope) {
         return leaf(r->source->columnSql(r->column->name), r->column->type, e.offset, 3, 2);
     if (e.name.size() == 1 && !e.name[0].quoted) {
         const QString& word = e.name[0].text;
-        if (word == u"SYSDATE" || word == u"CURRENT_DATE") return function(u"ora_sysdate", {}, DataType::DateTime, e.offset);
+        if (word == u"SYSDATE" || word == u"CURRENT_DATE")
+            return function(u"ora_sysdate", {}, DataType::DateTime, e.offset);
         if (word == u"USER") return function(u"ora_user", {}, DataType::String, e.offset);
         if (word == u"ROWNUM") {
             // In a select list: the row's number in the order the FROM delivers it.
