@@ -237,6 +237,7 @@ void pad(HostCall& call, bool atStart) {
 
     const QByteArray fill = call.count() > 2 ? call.utf8(2) : QByteArray(" ");
     const qint64 fillLength = utf8::characterCount(fill);
+    if (fillLength == 0) return call.setNull();  // bytes that begin no character
     QByteArray padding;
     for (qint64 filled = 0; filled < missing; filled += fillLength)
         padding += fill;

@@ -298,6 +298,7 @@ TEST_F(HostFunctionsTest, ReplaceAndPad) {
         {"ora_lpad('ab', 5, NULL)", null},
         {"ora_lpad('ç', 3, 'ã')", "ããç"},
         {"ora_lpad(5, 3, 0)", "005"},
+        {"ora_lpad('a', 3, X'80')", null},  // no character to pad with
     });
 }
 
