@@ -1,6 +1,8 @@
 // The host's calendar: months added, the last day of a month, months
 // between two dates and the next day of a given name. The time of day is
 // kept.
+#include <algorithm>
+
 #include "DateMask.h"
 #include "HostFunctionTable.h"
 #include "db/DateTimeText.h"
