@@ -123,7 +123,7 @@ QString expanded(const QString& replacement, const QRegularExpressionMatch& matc
 // occurrence 0 replaces every match.
 void regexpReplace(HostCall& call) {
     if (call.isNull(0)) return call.setNull();
-    if (call.isNull(1)) return call.setArgument(0);
+    if (call.isNull(1)) return call.setUtf8(call.utf8(0));
     for (int i = 3; i < std::min(call.count(), 5); ++i)
         if (call.isNull(i)) return call.setNull();
     const QRegularExpression& expression = pattern(call, 1, 5);
@@ -132,7 +132,7 @@ void regexpReplace(HostCall& call) {
     const qint64 position = positionArgument(call, 3);
     const qint64 occurrence = occurrenceArgument(call, 4, 0);
     const qsizetype from = unitIndex(text, position - 1);
-    if (from > text.size()) return call.setArgument(0);
+    if (from > text.size()) return call.setText(text);
 
     QString result = text.left(from);
     qsizetype copied = from;

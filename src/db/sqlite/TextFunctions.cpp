@@ -219,7 +219,7 @@ void instr(HostCall& call) {
 // On the bytes: a UTF-8 text matches only where a character begins.
 void replace(HostCall& call) {
     if (call.isNull(0)) return call.setNull();
-    if (call.isNull(1)) return call.setArgument(0);
+    if (call.isNull(1)) return call.setUtf8(call.utf8(0));
     QByteArray text = call.utf8(0);
     const QByteArray to = call.count() > 2 ? call.utf8(2) : QByteArray();
     call.setUtf8(text.replace(call.utf8(1), to));
