@@ -273,6 +273,7 @@ TEST_F(HostFunctionLibraryTest, NullAndComparison) {
         {"GREATEST('HARRY', 'HARRIOT', 'HAROLD')", "HARRY"},
         {"LEAST('HARRY', 'HARRIOT', 'HAROLD')", "HAROLD"},
         {"NULLIF(1)", wrongCount},
+        {"COALESCE(1)", wrongCount},
     });
 }
 

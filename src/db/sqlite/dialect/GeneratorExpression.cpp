@@ -410,7 +410,7 @@ Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope)
         return function(u"COALESCE", args, firstKnown({args[0].type, args[1].type}), e.offset);
     }
     if (name == u"COALESCE") {
-        need(1, 255);
+        need(2, 255);
         DataType type = DataType::Unknown;
         for (const Typed& a : args)
             type = firstKnown({type, a.type});
