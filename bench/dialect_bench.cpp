@@ -1,6 +1,7 @@
 // The host dialect's cost: one multi-join query with DECODE, NVL, || and (+)
-// joins over a few hundred thousand rows, run through the adapter and as
-// SQL written by hand for SQLite, side by side in one run on the same
+// joins over a few hundred thousand rows, and one that calls a dozen of the
+// host's single-row functions on every row, each run through the adapter and
+// as SQL written by hand for SQLite, side by side in one run on the same
 // connection (both read every value through SQLite's C API). Also the cost
 // of translating a statement already seen.
 //
@@ -46,6 +47,35 @@ const char* handQuery =
     "JOIN \"KORVA_MAT.MATERIAL\" M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
     "LEFT JOIN \"KORVA_GER.OBJETO_CUSTO\" OBJ ON N.CODIGO_OBJETO_CUSTO = OBJ.CODIGO_OBJETO_CUSTO\n"
     "WHERE (:FORNECEDOR = 0 OR N.CODIGO_FORNECEDOR = :FORNECEDOR)";
+
+// A dozen functions on every item row; the values are such that SQLite's own
+// functions give the host's answers (ASCII names, no halves to round).
+const char* hostFunctionsQuery =
+    "SELECT I.SEQUENCIAL_ITEM_ENTRADA, UPPER(SUBSTR(M.NOME, 1, 20)) NOME,\n"
+    "LPAD(N.NOTA_ENTRADA, 10, '0') NOTA, ROUND(I.VALOR_TOTAL / 3, 2) TERCO,\n"
+    "TRUNC(I.VALOR_TOTAL) INTEIRO, ABS(I.VALOR_TOTAL - 500) DISTANCIA,\n"
+    "MOD(I.SEQUENCIAL_ITEM_ENTRADA, 7) GRUPO, LENGTH(M.NOME) TAMANHO,\n"
+    "REPLACE(F.CGC, '/', '-') CGC, INSTR(F.RAZAO_SOCIAL, ' ') ESPACO,\n"
+    "NVL(LOWER(OBJ.DESCRICAO), 'sem objeto') OBJETO, SIGN(I.VALOR_TOTAL - 500) LADO\n"
+    "FROM KORVA_MAT.ITEM_ENTRADA I, KORVA_MAT.NOTA_ENTRADA N, KORVA_MAT.FORNECEDOR F,\n"
+    "KORVA_MAT.MATERIAL M, KORVA_GER.OBJETO_CUSTO OBJ\n"
+    "WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "AND F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "AND M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+    "AND N.CODIGO_OBJETO_CUSTO = OBJ.CODIGO_OBJETO_CUSTO (+)";
+
+const char* handFunctionsQuery =
+    "SELECT I.SEQUENCIAL_ITEM_ENTRADA, upper(substr(M.NOME, 1, 20)) AS NOME,\n"
+    "substr('0000000000' || N.NOTA_ENTRADA, -10) AS NOTA, round(I.VALOR_TOTAL / 3, 2) AS TERCO,\n"
+    "CAST(I.VALOR_TOTAL AS INTEGER) AS INTEIRO, abs(I.VALOR_TOTAL - 500) AS DISTANCIA,\n"
+    "I.SEQUENCIAL_ITEM_ENTRADA % 7 AS GRUPO, length(M.NOME) AS TAMANHO,\n"
+    "replace(F.CGC, '/', '-') AS CGC, instr(F.RAZAO_SOCIAL, ' ') AS ESPACO,\n"
+    "coalesce(lower(OBJ.DESCRICAO), 'sem objeto') AS OBJETO, sign(I.VALOR_TOTAL - 500) AS LADO\n"
+    "FROM \"KORVA_MAT.ITEM_ENTRADA\" I\n"
+    "JOIN \"KORVA_MAT.NOTA_ENTRADA\" N ON I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+    "JOIN \"KORVA_MAT.FORNECEDOR\" F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "JOIN \"KORVA_MAT.MATERIAL\" M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
+    "LEFT JOIN \"KORVA_GER.OBJETO_CUSTO\" OBJ ON N.CODIGO_OBJETO_CUSTO = OBJ.CODIGO_OBJETO_CUSTO";
 
 void createData(db::sqlite::SqliteConnection& c, int items) {
     c.executeNative(QStringLiteral(
@@ -142,6 +172,34 @@ double seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The best of five runs of each version, run in turns.
+struct Comparison {
+    double hand = 1e9;
+    double adapter = 1e9;
+    qint64 handSum = 0;
+    qint64 adapterSum = 0;
+    double ratio() const { return adapter / hand; }
+};
+
+Comparison compare(db::sqlite::SqliteConnection& connection, const char* host, const char* hand) {
+    const QByteArray adapted =
+        connection.translator().translate(QString::fromLatin1(host)).statements.front().toUtf8();
+    Comparison c;
+    for (int round = 0; round < 5; ++round) {
+        c.hand = std::min(c.hand, seconds([&] { c.handSum = runAll(connection.handle(), hand); }));
+        c.adapter = std::min(c.adapter,
+                             seconds([&] { c.adapterSum = runAll(connection.handle(), adapted); }));
+    }
+    return c;
+}
+
+bool sameValues(const char* what, const Comparison& c) {
+    if (c.adapterSum == c.handSum) return true;
+    std::printf("MISMATCH in the %s: the two versions read different values (%lld, %lld)\n", what,
+                static_cast<long long>(c.adapterSum), static_cast<long long>(c.handSum));
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,16 +214,8 @@ int main(int argc, char** argv) {
 
     const QString host = QString::fromLatin1(hostQuery);
     double firstTranslation = seconds([&] { connection.translator().translate(host); });
-    const QByteArray adapted = connection.translator().translate(host).statements.front().toUtf8();
-
-    qint64 adapterSum = 0, handSum = 0;
-    double bestAdapter = 1e9, bestHand = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        bestHand =
-            std::min(bestHand, seconds([&] { handSum = runAll(connection.handle(), handQuery); }));
-        bestAdapter = std::min(bestAdapter,
-                               seconds([&] { adapterSum = runAll(connection.handle(), adapted); }));
-    }
+    const Comparison joins = compare(connection, hostQuery, handQuery);
+    const Comparison functions = compare(connection, hostFunctionsQuery, handFunctionsQuery);
     const int repeats = 100000;
     const double cached = seconds([&] {
                               for (int i = 0; i < repeats; ++i)
@@ -175,14 +225,14 @@ int main(int argc, char** argv) {
 
     std::printf("%d items\n", items);
     std::printf("multi-join query   hand-written %8.1f ms   adapter %8.1f ms   ratio %.2f\n",
-                bestHand * 1000, bestAdapter * 1000, bestAdapter / bestHand);
+                joins.hand * 1000, joins.adapter * 1000, joins.ratio());
+    std::printf("12 functions a row hand-written %8.1f ms   adapter %8.1f ms   ratio %.2f\n",
+                functions.hand * 1000, functions.adapter * 1000, functions.ratio());
     std::printf("translation        first %.1f us   already seen %.2f us\n", firstTranslation * 1e6,
                 cached * 1e6);
-    if (adapterSum != handSum) {
-        std::printf("MISMATCH: the two versions read different values (%lld, %lld)\n",
-                    static_cast<long long>(adapterSum), static_cast<long long>(handSum));
+    if (!sameValues("multi-join query", joins) || !sameValues("function query", functions))
         return 2;
-    }
-    std::printf("goal (ratio <= 1.5): %s\n", bestAdapter / bestHand <= 1.5 ? "met" : "NOT met");
+    const bool met = joins.ratio() <= 1.5 && functions.ratio() <= 1.5;
+    std::printf("goal (ratios <= 1.5): %s\n", met ? "met" : "NOT met");
     return 0;
 }

@@ -1,41 +1,19 @@
 // Number display formats (see DisplayFormat.h).
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "Decimal.h"
 #include "DisplayFormat.h"
 
 namespace db {
 namespace {
 
-constexpr int significantDigits = 15;
-
-// printf's "%.*e" and "%.*f", independent of the C library's locale (a
-// Portuguese desktop would otherwise write a decimal comma).
-std::string printDouble(double value, std::chars_format form, int precision) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, form, precision);
-    if (error != std::errc()) return "0";
-    return std::string(buffer, end);
-}
-
-// The exponent of a number in scientific form ("1.5e+03" gives 3).
-int exponentOf(const std::string& scientific) {
-    const std::size_t e = scientific.find('e');
-    if (e == std::string::npos) return 0;
-    const char* first = scientific.data() + e + 1;
-    if (*first == '+') ++first;
-    int exponent = 0;
-    std::from_chars(first, scientific.data() + scientific.size(), exponent);
-    return exponent;
-}
-
 // |value| as decimal digits, rounded half away from zero to `decimals`
-// places after first being cut to 15 significant digits, so that binary
+// places after first being read to 15 significant digits, so that binary
 // noise (2.675 held as 2.67499999...) does not decide the rounding.
-struct Decimal {
+struct Digits {
     std::string integer;   // no leading zeros; empty when the integer part is 0
     std::string fraction;  // exactly `decimals` digits
     bool isZero() const {
@@ -43,52 +21,9 @@ struct Decimal {
     }
 };
 
-Decimal toDecimal(double value, int decimals) {
-    const std::string scientific =
-        printDouble(std::fabs(value), std::chars_format::scientific, significantDigits - 1);
-    std::string digits;
-    for (const char c : scientific.substr(0, scientific.find('e')))
-        if (c >= '0' && c <= '9') digits += c;
-    int exponent = exponentOf(scientific);
-    if (digits.find_first_not_of('0') == std::string::npos) {
-        digits = "0";
-        exponent = 0;
-    }
-
-    // digits d0 d1 ... mean 0.d0d1... x 10^(exponent + 1)
-    int pointAt = exponent + 1;
-    const int keep = pointAt + decimals;
-    if (keep < 0) {
-        digits = "0";
-        pointAt = 1;
-    } else if (keep < int(digits.size())) {
-        const bool roundUp = digits[size_t(keep)] >= '5';
-        digits.resize(size_t(keep));
-        if (roundUp) {
-            int i = keep - 1;
-            for (; i >= 0 && digits[size_t(i)] == '9'; --i)
-                digits[size_t(i)] = '0';
-            if (i >= 0) {
-                ++digits[size_t(i)];
-            } else {
-                digits.insert(digits.begin(), '1');
-                ++pointAt;
-            }
-        }
-    }
-    if (pointAt < 0) {
-        digits.insert(0, size_t(-pointAt), '0');
-        pointAt = 0;
-    }
-    if (int(digits.size()) < pointAt + decimals) digits.resize(size_t(pointAt + decimals), '0');
-
-    Decimal result;
-    result.integer = digits.substr(0, size_t(pointAt));
-    result.fraction = digits.substr(size_t(pointAt), size_t(decimals));
-    const size_t firstSignificant = result.integer.find_first_not_of('0');
-    result.integer.erase(
-        0, firstSignificant == std::string::npos ? result.integer.size() : firstSignificant);
-    return result;
+Digits digitsOf(double value, int decimals) {
+    const Decimal kept = rounded(toDecimal(value), decimals);
+    return {integerDigits(kept), fractionDigits(kept, decimals)};
 }
 
 // One section of a number format, split into tokens.
@@ -162,7 +97,7 @@ std::vector<QStringView> splitSections(QStringView format) {
 
 class Writer {
 public:
-    Writer(const Section& section, const Decimal& number, const QLocale& locale)
+    Writer(const Section& section, const Digits& number, const QLocale& locale)
         : s_(section), n_(number), locale_(locale) {
         fraction_ = QString::fromLatin1(n_.fraction.data(), qsizetype(n_.fraction.size()));
         while (fraction_.size() > s_.forcedDecimals && fraction_.endsWith(u'0'))
@@ -221,7 +156,7 @@ private:
     }
 
     const Section& s_;
-    const Decimal& n_;
+    const Digits& n_;
     const QLocale& locale_;
     QString fraction_;
     QString out_;
@@ -244,13 +179,13 @@ QString formatFloat(QStringView format, double value, const QLocale& locale) {
     const bool hasZeroSection = sections.size() > 2 && !sections[2].isEmpty();
 
     Section section = parseSection(negative && hasNegativeSection ? sections[1] : sections[0]);
-    Decimal number = toDecimal(value, section.decimals);
+    Digits number = digitsOf(value, section.decimals);
     if (number.isZero()) {
         if (hasZeroSection)
             section = parseSection(sections[2]);
         else if (negative && hasNegativeSection)
             section = parseSection(sections[0]);
-        number = toDecimal(0.0, section.decimals);
+        number = digitsOf(0.0, section.decimals);
         return Writer(section, number, locale).write(false);
     }
     return Writer(section, number, locale).write(negative && !hasNegativeSection);
@@ -258,31 +193,26 @@ QString formatFloat(QStringView format, double value, const QLocale& locale) {
 
 QString floatToText(double value, const QLocale& locale) {
     if (!std::isfinite(value)) return specialValueText(value);
-    if (value == 0) return QStringLiteral("0");
-    const std::string scientific =
-        printDouble(value, std::chars_format::scientific, significantDigits - 1);
-    const int exponent = exponentOf(scientific);
-
-    QString text;
-    if (exponent >= -5 && exponent < significantDigits) {
-        text = QString::fromStdString(printDouble(value, std::chars_format::fixed,
-                                                  std::max(0, significantDigits - 1 - exponent)));
-        if (text.contains(u'.')) {
-            while (text.endsWith(u'0'))
-                text.chop(1);
-            if (text.endsWith(u'.')) text.chop(1);
-        }
-    } else {
-        // Scientific form: mantissa without trailing zeros, "E" and the exponent.
-        QString mantissa = QString::fromStdString(scientific.substr(0, scientific.find('e')));
-        while (mantissa.endsWith(u'0'))
-            mantissa.chop(1);
-        if (mantissa.endsWith(u'.')) mantissa.chop(1);
-        text = mantissa + u'E' + (exponent < 0 ? u"-" : u"") + QString::number(std::abs(exponent));
+    const Decimal decimal = toDecimal(value);
+    if (decimal.isZero()) return QStringLiteral("0");
+    const int exponent = decimal.pointAt - 1;
+    const QString sign = decimal.negative ? locale.negativeSign() : QString();
+    if (exponent >= -5 && exponent < doubleDigits) {
+        const std::string integer = integerDigits(decimal);
+        const int decimals = int(decimal.digits.size()) - decimal.pointAt;
+        QString text =
+            sign + (integer.empty() ? QStringLiteral("0") : QString::fromStdString(integer));
+        if (decimals > 0)
+            text +=
+                locale.decimalPoint() + QString::fromStdString(fractionDigits(decimal, decimals));
+        return text;
     }
-    text.replace(u'.', locale.decimalPoint());
-    text.replace(u'-', locale.negativeSign());
-    return text;
+    // Scientific form: the significant digits, "E" and the exponent.
+    QString mantissa = QString::fromStdString(decimal.digits.substr(0, 1));
+    if (decimal.digits.size() > 1)
+        mantissa += locale.decimalPoint() + QString::fromStdString(decimal.digits.substr(1));
+    return sign + mantissa + u'E' + (exponent < 0 ? locale.negativeSign() : QString()) +
+           QString::number(std::abs(exponent));
 }
 
 }  // namespace db

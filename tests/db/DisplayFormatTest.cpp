@@ -77,6 +77,9 @@ void checkNumbersWithoutAFormat() {
         {"", 123456789012345.0, "123456789012345", "123456789012345"},
         {"", 1e20, "1E20", "1E20"},
         {"", 1.5e-7, "1,5E-7", "1.5E-7"},
+        {"", 999999999999999.9, "1E15", "1E15"},
+        {"", -0.00001234, "-0,00001234", "-0.00001234"},
+        {"", -0.000001, "-1E-6", "-1E-6"},
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(db::floatToText(c.value, pt), QString::fromUtf8(c.portuguese)) << c.value;

@@ -344,4 +344,11 @@ QDateTime parseDate(QStringView text, QStringView mask, QDate today) {
     return DateReader(text, today).read(tokenize(mask));
 }
 
+int dayOfWeekNamed(QStringView text) {
+    const QStringView name = text.trimmed();
+    for (size_t i = 0; i < dayNames.size(); ++i)
+        if (name.startsWith(dayNames[i].left(3), Qt::CaseInsensitive)) return int(i) + 1;
+    throw hostError("ORA-01846: not a valid day of the week");
+}
+
 }  // namespace db::sqlite

@@ -23,4 +23,9 @@ QString formatDate(const QDateTime& value, QStringView mask);
 // `today`). Throws the host's error for text that does not fit the mask.
 QDateTime parseDate(QStringView text, QStringView mask, QDate today);
 
+// The day of the week (1 Monday ... 7 Sunday) a text names: the English name
+// or its first three letters, in any case, and whatever follows them. Throws
+// the host's error when it names none.
+int dayOfWeekNamed(QStringView text);
+
 }  // namespace db::sqlite

@@ -3,13 +3,26 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
+#include "DateMask.h"
 #include "HostFunctions.h"
+#include "db/DateTimeText.h"
 #include "db/DayNumber.h"
 #include "db/Error.h"
 
 namespace db::sqlite {
+
+Error argumentOutOfRange(const Number& argument) {
+    return Error(
+        QStringLiteral("ORA-01428: argument '%1' is out of range").arg(numberText(argument)));
+}
+
+Error yearOutOfRange() {
+    return Error(
+        QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+}
 
 QDateTime HostCall::now() const {
     const QDateTime local = QDateTime::currentDateTime();
@@ -58,6 +71,27 @@ QString HostCall::text(int i) const {
     }
 }
 
+QByteArray HostCall::utf8(int i) const {
+    sqlite3_value* value = values_[i];
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER: {
+            char digits[24];
+            const char* end =
+                std::to_chars(digits, digits + sizeof digits, qint64(sqlite3_value_int64(value)))
+                    .ptr;
+            return QByteArray(digits, end - digits);
+        }
+        case SQLITE_FLOAT:
+            return numberText(number(i)).toUtf8();
+        default: {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return QByteArray::fromRawData(bytes, sqlite3_value_bytes(value));
+        }
+    }
+}
+
 Number HostCall::number(int i) const {
     sqlite3_value* value = values_[i];
     switch (sqlite3_value_type(value)) {
@@ -82,29 +116,24 @@ qint64 HostCall::whole(int i) const {
     return qint64(std::clamp(std::trunc(n.real), -limit, limit));
 }
 
-void HostCall::setNull() {
-    sqlite3_result_null(context_);
+QDateTime HostCall::date(int i) const {
+    const QString value = text(i);
+    const QDateTime stored = fromStorageText(value);
+    if (stored.isValid()) return stored;
+    return parseDate(value, sessionDateFormat, now().date());
 }
 
-std::optional<QByteArray> HostCall::joinedTexts() const {
-    QByteArray joined;
-    for (int i = 0; i < count_; ++i) {
-        const int type = sqlite3_value_type(values_[i]);
-        if (type == SQLITE_NULL) continue;
-        if (type != SQLITE_TEXT) return std::nullopt;
-        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(values_[i]));
-        joined.append(utf8, sqlite3_value_bytes(values_[i]));
-    }
-    return joined;
+void HostCall::setNull() {
+    sqlite3_result_null(context_);
 }
 
 void HostCall::setText(const QString& text) {
     setUtf8(text.toUtf8());
 }
 
-void HostCall::setUtf8(const QByteArray& text) {
+void HostCall::setUtf8(QByteArrayView text) {
     if (text.isEmpty()) return setNull();
-    sqlite3_result_text64(context_, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
+    sqlite3_result_text64(context_, text.data(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
                           SQLITE_UTF8);
 }
 

@@ -19,8 +19,11 @@ struct HostFunction {
 // The functions by concern, each list kept next to its functions.
 std::span<const HostFunction> conversionFunctions();
 std::span<const HostFunction> textFunctions();
+std::span<const HostFunction> regexpFunctions();
 std::span<const HostFunction> numberFunctions();
+std::span<const HostFunction> mathFunctions();
 std::span<const HostFunction> dateFunctions();
+std::span<const HostFunction> calendarFunctions();
 std::span<const HostFunction> sessionFunctions();
 
 }  // namespace db::sqlite

@@ -41,9 +41,9 @@ void release(void* binding) {
 }  // namespace
 
 void registerHostFunctions(sqlite3* db, HostFunctionSettings* settings) {
-    const std::span<const HostFunction> tables[] = {conversionFunctions(), textFunctions(),
-                                                    numberFunctions(), dateFunctions(),
-                                                    sessionFunctions()};
+    const std::span<const HostFunction> tables[] = {
+        conversionFunctions(), textFunctions(), regexpFunctions(),   numberFunctions(),
+        mathFunctions(),       dateFunctions(), calendarFunctions(), sessionFunctions()};
     for (const auto& table : tables) {
         for (const HostFunction& function : table) {
             const int flags = SQLITE_UTF8 | (function.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -1,5 +1,5 @@
-// The host's arithmetic that SQLite does differently: division, MOD,
-// rounding on decimal digits, GREATEST and LEAST.
+// The host's arithmetic that SQLite does differently: division, MOD and
+// REMAINDER, rounding on decimal digits, BITAND, GREATEST and LEAST.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,10 +13,8 @@ namespace {
 
 constexpr qint64 minInteger = std::numeric_limits<qint64>::min();
 
-// A double as its 15 significant digits, so that 2.0000000000000004 is 2.
-double cleaned(double value) {
-    if (!std::isfinite(value)) return value;
-    return toNumber(toDecimal(value)).toDouble();
+Error divisorIsZero() {
+    return Error(QStringLiteral("ORA-01476: divisor is equal to zero"));
 }
 
 int compare(const Number& a, const Number& b) {
@@ -28,7 +26,7 @@ void divide(HostCall& call) {
     if (call.anyNull()) return call.setNull();
     const Number a = call.number(0);
     const Number b = call.number(1);
-    if (b.toDouble() == 0) throw Error(QStringLiteral("ORA-01476: divisor is equal to zero"));
+    if (b.toDouble() == 0) throw divisorIsZero();
     const bool exact = a.isInteger && b.isInteger &&
                        !(a.integer == minInteger && b.integer == -1) && a.integer % b.integer == 0;
     if (exact) return call.setNumber(Number::of(a.integer / b.integer));
@@ -46,6 +44,34 @@ void modulo(HostCall& call) {
     // With the quotient read decimally MOD(5.5, 1.1) is 0, where fmod gives 1.0999...
     const double quotient = std::trunc(cleaned(a.toDouble() / b.toDouble()));
     call.setNumber(a.toDouble() - b.toDouble() * quotient);
+}
+
+// a - b * N, N the whole number nearest a / b, the even one at a half.
+void remainder(HostCall& call) {
+    if (call.anyNull()) return call.setNull();
+    const Number a = call.number(0);
+    const Number b = call.number(1);
+    if (b.toDouble() == 0) throw divisorIsZero();
+    if (a.isInteger && b.isInteger) {
+        if (b.integer == -1) return call.setNumber(Number::of(qint64(0)));
+        const qint64 rest = a.integer % b.integer;
+        // Magnitudes unsigned, so that the smallest integer has one.
+        const quint64 divisor = b.integer < 0 ? 0 - quint64(b.integer) : quint64(b.integer);
+        const quint64 twice = 2 * (rest < 0 ? 0 - quint64(rest) : quint64(rest));
+        const bool oddQuotient = (a.integer / b.integer) % 2 != 0;
+        if (twice < divisor || (twice == divisor && !oddQuotient))
+            return call.setNumber(Number::of(rest));
+        const quint64 moved = rest < 0 ? quint64(rest) + divisor : quint64(rest) - divisor;
+        return call.setNumber(Number::of(qint64(moved)));
+    }
+    // The quotient read decimally, as in MOD; nearbyint rounds a half to even.
+    const double nearest = std::nearbyint(cleaned(a.toDouble() / b.toDouble()));
+    call.setNumber(cleaned(a.toDouble() - b.toDouble() * nearest));
+}
+
+void bitAnd(HostCall& call) {
+    if (call.anyNull()) return call.setNull();
+    call.setNumber(Number::of(call.whole(0) & call.whole(1)));
 }
 
 void sign(HostCall& call) {
@@ -75,21 +101,23 @@ void roundUp(HostCall& call) {
 }
 
 // ROUND and TRUNC work on the decimal digits: ROUND(2.675, 2) is 2.68.
-void toPlaces(HostCall& call, Decimal (*cut)(Decimal, int)) {
+template <Decimal (*onDecimal)(Decimal, int), double (*onDouble)(double, int)>
+void toPlaces(HostCall& call) {
     if (call.anyNull()) return call.setNull();
     const Number n = call.number(0);
-    if (!n.isInteger && !std::isfinite(n.real)) return call.setNumber(n);
     // Past these counts every double is unchanged or zero.
     const qint64 places = call.count() > 1 ? std::clamp<qint64>(call.whole(1), -400, 400) : 0;
-    call.setNumber(toNumber(cut(toDecimal(n), int(places))));
+    if (!n.isInteger) return call.setNumber(onDouble(n.real, int(places)));
+    if (places >= 0) return call.setNumber(n);
+    call.setNumber(toNumber(onDecimal(toDecimal(n), int(places))));
 }
 
 void roundToPlaces(HostCall& call) {
-    toPlaces(call, rounded);
+    toPlaces<rounded, rounded>(call);
 }
 
 void truncateToPlaces(HostCall& call) {
-    toPlaces(call, truncated);
+    toPlaces<truncated, truncated>(call);
 }
 
 // The first argument decides how all compare: as numbers (a text that is
@@ -126,6 +154,7 @@ constexpr HostFunction functions[] = {
     {"ora_floor", 1, 1, roundDown},     {"ora_ceil", 1, 1, roundUp},
     {"ora_round", 1, 2, roundToPlaces}, {"ora_trunc", 1, 2, truncateToPlaces},
     {"ora_greatest", 1, -1, greatest},  {"ora_least", 1, -1, least},
+    {"ora_remainder", 2, 2, remainder}, {"ora_bitand", 2, 2, bitAnd},
 };
 
 }  // namespace

@@ -26,7 +26,10 @@ Mask parseMask(QStringView text) {
         mask.fillMode = true;
         text = text.mid(2);
     }
-    for (const QChar c : text) {
+    for (QChar c : text) {
+        // D and G are the session's decimal point and group separator.
+        if (c == u'D' || c == u'd') c = u'.';
+        if (c == u'G' || c == u'g') c = u',';
         if (c == u'.' && !mask.hasPoint) {
             mask.hasPoint = true;
         } else if ((c == u'9' || c == u'0') && mask.hasPoint) {
@@ -94,11 +97,7 @@ QString formatNumberMask(const Number& value, QStringView maskText) {
     if (!value.isInteger && !std::isfinite(value.real)) return overflow;
 
     const Decimal number = rounded(toDecimal(value), int(mask.fractionPositions.size()));
-    std::string integer;
-    if (number.pointAt > 0) {
-        integer = number.digits.substr(0, size_t(number.pointAt));
-        integer.resize(size_t(number.pointAt), '0');
-    }
+    std::string integer = integerDigits(number);
     if (int(integer.size()) > mask.integerDigits) return overflow;
     // Zero without decimals still shows its units digit.
     if (integer.empty() && mask.fractionPositions.isEmpty()) integer.assign(1, '0');

@@ -8,29 +8,9 @@
 namespace db::sqlite {
 namespace {
 
-constexpr int significantDigits = 15;
 // Outside this range of magnitudes the host writes an exponent.
 constexpr int largestPlainPointAt = 38;    // below 1e38
 constexpr int smallestPlainPointAt = -29;  // down to 1e-30
-
-void stripTrailingZeros(Decimal& value) {
-    const size_t last = value.digits.find_last_not_of('0');
-    value.digits.resize(last == std::string::npos ? 0 : last + 1);
-    if (value.isZero()) value = {};
-}
-
-// Adds one unit in the last digit kept.
-void roundUp(Decimal& value) {
-    for (auto it = value.digits.rbegin(); it != value.digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
-        }
-        *it = '0';
-    }
-    value.digits.insert(value.digits.begin(), '1');
-    ++value.pointAt;
-}
 
 QString zeros(int count) {
     return QString(std::max(count, 0), u'0');
@@ -83,38 +63,13 @@ Number Number::of(double value) {
     return {false, 0, value};
 }
 
-Decimal toDecimal(double value) {
-    Decimal result;
-    if (value == 0 || !std::isfinite(value)) return result;
-    char buffer[40];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                              std::chars_format::scientific, significantDigits - 1)
-                    .ptr;
-    // "d.dddddddddddddde[+-]xx"
-    const char* e = std::find(buffer, end, 'e');
-    for (const char* p = buffer; p != e; ++p)
-        if (*p != '.') result.digits += *p;
-    int exponent = 0;
-    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
-    result.pointAt = exponent + 1;
-    result.negative = value < 0;
-    stripTrailingZeros(result);
-    return result;
-}
-
-Decimal toDecimal(qint64 value) {
-    char buffer[24];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    Decimal result;
-    result.negative = value < 0;
-    result.digits.assign(result.negative ? buffer + 1 : buffer, end);
-    result.pointAt = int(result.digits.size());
-    stripTrailingZeros(result);
-    return result;
-}
-
 Decimal toDecimal(const Number& value) {
     return value.isInteger ? toDecimal(value.integer) : toDecimal(value.real);
+}
+
+double cleaned(double value) {
+    if (!std::isfinite(value)) return value;
+    return toNumber(toDecimal(value)).toDouble();
 }
 
 Number toNumber(const Decimal& value) {
@@ -132,33 +87,7 @@ Number toNumber(const Decimal& value) {
         if (!overflow && negative != std::numeric_limits<qint64>::min())
             return Number::of(-negative);
     }
-    const std::string text =
-        (value.negative ? "-0." : "0.") + value.digits + 'e' + std::to_string(value.pointAt);
-    double real = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
-    if (error == std::errc::result_out_of_range && value.pointAt > 0)
-        real = value.negative ? -HUGE_VAL : HUGE_VAL;
-    return Number::of(real);
-}
-
-Decimal rounded(Decimal value, int decimals) {
-    const int keep = value.pointAt + decimals;
-    if (keep >= int(value.digits.size())) return value;
-    if (keep < 0) return {};
-    const bool up = value.digits[size_t(keep)] >= '5';
-    value.digits.resize(size_t(keep));
-    if (up) roundUp(value);
-    stripTrailingZeros(value);
-    return value;
-}
-
-Decimal truncated(Decimal value, int decimals) {
-    const int keep = value.pointAt + decimals;
-    if (keep >= int(value.digits.size())) return value;
-    if (keep <= 0) return {};
-    value.digits.resize(size_t(keep));
-    stripTrailingZeros(value);
-    return value;
+    return Number::of(toDouble(value));
 }
 
 QString numberText(const Decimal& value) {

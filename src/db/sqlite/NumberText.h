@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "db/Decimal.h"
+
 namespace db::sqlite {
 
 // A host number as SQLite holds it: an exact integer or a double.
@@ -18,27 +20,16 @@ struct Number {
     double toDouble() const { return isInteger ? double(integer) : real; }
 };
 
-// A finite number in decimal: |value| = 0.d1d2d3... x 10^pointAt. The digits
-// carry no leading or trailing zeros; zero has none.
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    int pointAt = 0;  // how many digits stand before the point (may be <= 0)
+// The decimal engine the display formats use too.
+using db::Decimal;
+using db::rounded;
+using db::toDecimal;
+using db::truncated;
 
-    bool isZero() const { return digits.empty(); }
-};
-
-// A double is read to 15 significant digits, so that binary noise (0.1 + 0.2,
-// 2.675 held as 2.67499999...) disappears before any decimal rule applies.
-Decimal toDecimal(double value);
-Decimal toDecimal(qint64 value);
 Decimal toDecimal(const Number& value);
+// A double as its 15 significant digits, so that 2.0000000000000004 is 2.
+double cleaned(double value);
 Number toNumber(const Decimal& value);
-
-// Rounds half away from zero (or cuts) to `decimals` places after the point;
-// a negative count rounds to tens, hundreds...
-Decimal rounded(Decimal value, int decimals);
-Decimal truncated(Decimal value, int decimals);
 
 // The host's text form (see hostNumberText in HostFunctions.h).
 QString numberText(const Decimal& value);

@@ -287,6 +287,7 @@ TEST_F(HostFunctionsTest, ReplaceAndPad) {
         {"ora_replace('a-b-c', '-')", "abc"},
         {"ora_replace('a-b-c', '-', NULL)", "abc"},
         {"ora_replace('a-b', NULL, 'x')", "a-b"},
+        {"typeof(ora_replace(5, NULL))", "text"},
         {"ora_replace('--', '-')", null},
         {"ora_replace(NULL, 'a')", null},
         {"ora_lpad('7', 3, '0')", "007"},
@@ -298,6 +299,7 @@ TEST_F(HostFunctionsTest, ReplaceAndPad) {
         {"ora_lpad('ab', 5, NULL)", null},
         {"ora_lpad('ç', 3, 'ã')", "ããç"},
         {"ora_lpad(5, 3, 0)", "005"},
+        {"ora_lpad('a', 3, X'80')", null},  // no character to pad with
     });
 }
 

@@ -44,6 +44,39 @@ const Simple simple[] = {
     {u"CEIL", "ora_ceil", 1, 1, DataType::Float},
     {u"GREATEST", "ora_greatest", 1, 255, DataType::Unknown},
     {u"LEAST", "ora_least", 1, 255, DataType::Unknown},
+    {u"REMAINDER", "ora_remainder", 2, 2, DataType::Float},
+    {u"BITAND", "ora_bitand", 2, 2, DataType::Integer},
+    {u"POWER", "ora_power", 2, 2, DataType::Float},
+    {u"SQRT", "ora_sqrt", 1, 1, DataType::Float},
+    {u"EXP", "ora_exp", 1, 1, DataType::Float},
+    {u"LN", "ora_ln", 1, 1, DataType::Float},
+    {u"LOG", "ora_log", 2, 2, DataType::Float},
+    {u"SIN", "ora_sin", 1, 1, DataType::Float},
+    {u"COS", "ora_cos", 1, 1, DataType::Float},
+    {u"TAN", "ora_tan", 1, 1, DataType::Float},
+    {u"ASIN", "ora_asin", 1, 1, DataType::Float},
+    {u"ACOS", "ora_acos", 1, 1, DataType::Float},
+    {u"ATAN", "ora_atan", 1, 1, DataType::Float},
+    {u"ATAN2", "ora_atan2", 2, 2, DataType::Float},
+    {u"SINH", "ora_sinh", 1, 1, DataType::Float},
+    {u"COSH", "ora_cosh", 1, 1, DataType::Float},
+    {u"TANH", "ora_tanh", 1, 1, DataType::Float},
+    {u"CONCAT", "ora_concat", 2, 2, DataType::String},
+    {u"INITCAP", "ora_initcap", 1, 1, DataType::String},
+    {u"TRANSLATE", "ora_translate", 3, 3, DataType::String},
+    {u"ASCII", "ora_ascii", 1, 1, DataType::Integer},
+    {u"CHR", "ora_chr", 1, 1, DataType::String},
+    {u"LENGTHB", "ora_lengthb", 1, 1, DataType::Integer},
+    {u"SOUNDEX", "ora_soundex", 1, 1, DataType::String},
+    {u"ADD_MONTHS", "ora_add_months", 2, 2, DataType::DateTime},
+    {u"LAST_DAY", "ora_last_day", 1, 1, DataType::DateTime},
+    {u"MONTHS_BETWEEN", "ora_months_between", 2, 2, DataType::Float},
+    {u"NEXT_DAY", "ora_next_day", 2, 2, DataType::DateTime},
+    {u"NULLIF", "NULLIF", 2, 2, DataType::Unknown},
+    {u"REGEXP_REPLACE", "ora_regexp_replace", 2, 6, DataType::String},
+    {u"REGEXP_SUBSTR", "ora_regexp_substr", 2, 6, DataType::String},
+    {u"REGEXP_INSTR", "ora_regexp_instr", 2, 7, DataType::Integer},
+    {u"REGEXP_COUNT", "ora_regexp_count", 2, 4, DataType::Integer},
 };
 
 // Built-in functions that are not in the table above.
@@ -286,7 +319,8 @@ Typed Generator::column(const Expr& e, const Scope& scope) {
                     e.offset, 3, 2);
     if (e.name.size() == 1 && !e.name[0].quoted) {
         const QString& word = e.name[0].text;
-        if (word == u"SYSDATE") return function(u"ora_sysdate", {}, DataType::DateTime, e.offset);
+        if (word == u"SYSDATE" || word == u"CURRENT_DATE")
+            return function(u"ora_sysdate", {}, DataType::DateTime, e.offset);
         if (word == u"USER") {
             Typed user = function(u"ora_user", {}, DataType::String, e.offset);
             user.fixedWidth = true;
@@ -447,7 +481,7 @@ Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope)
         return function(u"COALESCE", args, firstKnown({args[0].type, args[1].type}), e.offset);
     }
     if (name == u"COALESCE") {
-        need(1, 255);
+        need(2, 255);
         DataType type = DataType::Unknown;
         for (const Typed& a : args)
             type = firstKnown({type, a.type});
@@ -476,10 +510,8 @@ Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope)
     }
     if (name == u"TRUNC" || name == u"ROUND") {
         need(1, 2);
-        if (args[0].type == DataType::DateTime) {
-            if (name == u"ROUND") fail(e.offset, QStringLiteral("ROUND of a date"));
-            return host("ora_date_trunc", DataType::DateTime);
-        }
+        if (args[0].type == DataType::DateTime)
+            return host(name == u"TRUNC" ? "ora_date_trunc" : "ora_date_round", DataType::DateTime);
         return host(name == u"TRUNC" ? "ora_trunc" : "ora_round", DataType::Float);
     }
 
