@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 
 namespace db::postgres {
 namespace {
@@ -56,6 +58,27 @@ QString firstLine(const char* text) {
     return QString::fromUtf8(text).section(u'\n', 0, 0).trimmed();
 }
 
+// The system's text for an errno, as libpq quotes it (in the user's language).
+bool quotesSystemError(const QString& message, int error) {
+    return message.contains(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+QString connectWording(pg_conn* connection, const QString& message) {
+    if (connection && (PQconnectionNeedsPassword(connection) ||
+                       message.contains(QLatin1String("password authentication failed"))))
+        return QStringLiteral("ORA-01017: invalid username/password; logon denied");
+    if (message.contains(QLatin1String("could not translate host name")))
+        return QStringLiteral(
+            "ORA-12545: Connect failed because target host or object does not exist");
+    if (quotesSystemError(message, ECONNREFUSED))
+        return QStringLiteral("ORA-12541: TNS:no listener");
+    if (quotesSystemError(message, EHOSTUNREACH) || quotesSystemError(message, ENETUNREACH))
+        return QStringLiteral("ORA-12543: TNS:destination host unreachable");
+    if (quotesSystemError(message, ETIMEDOUT) || message.contains(QLatin1String("timeout expired")))
+        return QStringLiteral("ORA-12170: TNS:Connect timeout occurred");
+    return QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified");
+}
+
 }  // namespace
 
 Error mapError(const QString& sqlState, const QString& message) {
@@ -74,18 +97,8 @@ Error resultError(const pg_result* result) {
 Error connectError(pg_conn* connection) {
     const QString message = connection ? QString::fromUtf8(PQerrorMessage(connection)).trimmed()
                                        : QStringLiteral("out of memory");
-    QString wording =
-        QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified");
-    if (connection && (PQconnectionNeedsPassword(connection) ||
-                       message.contains(QLatin1String("password authentication failed"))))
-        wording = QStringLiteral("ORA-01017: invalid username/password; logon denied");
-    else if (message.contains(QLatin1String("could not translate host name")))
-        wording = QStringLiteral(
-            "ORA-12545: Connect failed because target host or object does not exist");
-    else if (message.contains(QLatin1String("Connection refused")) ||
-             message.contains(QLatin1String("timeout expired")))
-        wording = QStringLiteral("ORA-12541: TNS:no listener");
-    return Error(QStringLiteral("%1 [%2]").arg(wording, message.section(u'\n', 0, 0)));
+    return Error(QStringLiteral("%1 [%2]").arg(connectWording(connection, message),
+                                               message.section(u'\n', 0, 0)));
 }
 
 Error notConnected() {
