@@ -13,7 +13,8 @@ class PgConnection;
 // connection URL (postgresql://user@host:port/database); "USER NAME" and
 // "PASSWORD", when given, override the URL's. Without a password libpq looks
 // in PGPASSWORD and the password file (PGPASSFILE, ~/.pgpass). A set-up hook
-// runs on every new connection (to put a dialect in front).
+// runs on every new connection: a dialect goes in front by calling
+// PgConnection::setTranslator there, as the SQLite driver's hook does.
 class PgDriver final : public Driver {
 public:
     using Setup = std::function<void(PgConnection&, const ConnectionParams&)>;
