@@ -1,0 +1,50 @@
+#include "PgDriver.h"
+
+#include <libpq-fe.h>
+
+#include <vector>
+
+#include "ErrorMapping.h"
+#include "PgConnection.h"
+#include "db/ConnectionParams.h"
+
+namespace db::postgres {
+
+std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
+    const QByteArray url = params.value(QStringLiteral("SERVER NAME")).toUtf8();
+    if (url.isEmpty())
+        throw Error(QStringLiteral("ORA-12154: no server URL given (SERVER NAME is empty)"));
+    const QByteArray user = params.value(QStringLiteral("USER NAME")).toUtf8();
+    const QByteArray password = params.value(QStringLiteral("PASSWORD")).toUtf8();
+
+    // Later entries override earlier ones: the defaults come before the URL,
+    // what the parameter list names after it.
+    std::vector<const char*> keys{"connect_timeout", "client_encoding", "options", "dbname"};
+    std::vector<const char*> values{"10", "UTF8", "-c DateStyle=ISO,YMD", url.constData()};
+    if (!user.isEmpty()) {
+        keys.push_back("user");
+        values.push_back(user.constData());
+    }
+    if (!password.isEmpty()) {
+        keys.push_back("password");
+        values.push_back(password.constData());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+
+    PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        Error error = connectError(conn);
+        PQfinish(conn);
+        throw error;
+    }
+    auto connection = std::make_shared<PgConnection>(conn);
+    if (setup_) setup_(*connection, params);
+    return connection;
+}
+
+void registerPostgresDriver() {
+    registerDriver(QStringLiteral("POSTGRESQL"), std::make_shared<PgDriver>());
+}
+
+}  // namespace db::postgres

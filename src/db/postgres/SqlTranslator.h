@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "db/DataType.h"
+
+namespace db::postgres {
+
+// What a statement becomes for the server, with the types of the result's
+// columns where the source statement tells them (Unknown: the server's
+// types tell).
+struct Translation {
+    QString statement;
+    std::vector<DataType> columnTypes;
+    // The text carries a password: the prepared statement is not kept for reuse.
+    bool secret = false;
+};
+
+// The translation stage in front of the server: turns a statement written
+// in the callers' dialect into PostgreSQL's. Runs once per distinct text of a
+// connection (the prepared statement is cached by the original text). Named
+// parameters (:NAME) are numbered after it, so it leaves them in place.
+class SqlTranslator {
+public:
+    virtual ~SqlTranslator() = default;
+    virtual Translation translate(const QString& sql) = 0;
+};
+
+// Hands statements to the server as written.
+class PassThroughTranslator final : public SqlTranslator {
+public:
+    Translation translate(const QString& sql) override { return {sql, {}, false}; }
+};
+
+}  // namespace db::postgres
