@@ -3,11 +3,11 @@
 // row out of a sub-select: the same rows, in the same order, and the same
 // errors as the statement as it stands.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QStringList>
 
 #include "ErrorOf.h"
+#include "NativeRows.h"
 #include "QtPrinters.h"
 #include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/SqliteConnection.h"
@@ -36,23 +36,7 @@ INSERT INTO "S.B" VALUES (2, 'a'), (NULL, NULL), (5, 'e');
         return c.translator().translate(host).statements.front();
     }
 
-    // The rows of SQLite's own `sql` in their order, fields joined by '|'.
-    QStringList rows(const QString& sql) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(c.handle(), sql.toUtf8().constData(), -1, &stmt, nullptr) !=
-            SQLITE_OK)
-            return {QString::fromUtf8(sqlite3_errmsg(c.handle()))};
-        QStringList out;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList fields;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                fields << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
-            out << fields.join(u'|');
-        }
-        sqlite3_finalize(stmt);
-        return out;
-    }
+    QStringList rows(const QString& sql) { return nativeRows(c.handle(), sql); }
 };
 
 TEST_F(CompoundOrderTest, ThePlainOrderedUnionAllIsOrderedDirectly) {

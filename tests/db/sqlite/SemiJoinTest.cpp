@@ -2,10 +2,10 @@
 // EXISTS test, which stops at its first match; the rows stay those of the
 // join. Where that is not plainly so, the join stays as written.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QStringList>
 
+#include "NativeRows.h"
 #include "QtPrinters.h"
 #include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/SqliteConnection.h"
@@ -40,21 +40,8 @@ protected:
         return c.translator().translate(host).statements.front();
     }
 
-    // The rows of SQLite's own `sql`, each as its fields joined by '|', sorted.
     QStringList rows(const QString& sql) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(c.handle(), sql.toUtf8().constData(), -1, &stmt, nullptr) !=
-            SQLITE_OK)
-            return {QString::fromUtf8(sqlite3_errmsg(c.handle()))};
-        QStringList out;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList fields;
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i)
-                fields << QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
-            out << fields.join(u'|');
-        }
-        sqlite3_finalize(stmt);
+        QStringList out = nativeRows(c.handle(), sql);
         out.sort();
         return out;
     }

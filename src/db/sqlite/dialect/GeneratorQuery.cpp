@@ -4,28 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "AstQueries.h"
 #include "DialectError.h"
 #include "Generator.h"
 
 namespace db::sqlite::dialect {
 namespace {
-
-bool isDual(const TableRef& ref) {
-    if (ref.subquery || ref.table.empty()) return false;
-    const QString& name = ref.table.back().text;
-    return name == u"DUAL" && (ref.table.size() == 1 || ref.table[0].text == u"SYS");
-}
-
-// The conditions a WHERE joins with AND; a parenthesised AND is looked into.
-void conjuncts(const Expr* e, std::vector<const Expr*>& out) {
-    if (!e) return;
-    if (e->kind == Expr::Kind::Chain && e->ops.front() == u"AND") {
-        for (const ExprPtr& a : e->args)
-            conjuncts(a.get(), out);
-        return;
-    }
-    out.push_back(e);
-}
 
 // Columns marked (+) in an expression, not looking into sub-selects.
 void outerJoinColumns(const Expr& e, std::vector<const Expr*>& out) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "AstQueries.h"
 #include "Generator.h"
 
 namespace db::sqlite::dialect {
@@ -71,19 +72,7 @@ bool hasOuterJoinMark(const Expr& e) {
 }
 
 bool isPlainTable(const TableRef& t) {
-    if (t.subquery || t.table.empty()) return false;
-    const QString& name = t.table.back().text;
-    return !(name == u"DUAL" && (t.table.size() == 1 || t.table[0].text == u"SYS"));
-}
-
-void conjuncts(const Expr* e, std::vector<const Expr*>& out) {
-    if (!e) return;
-    if (e->kind == Expr::Kind::Chain && e->ops.front() == u"AND") {
-        for (const ExprPtr& a : e->args)
-            conjuncts(a.get(), out);
-        return;
-    }
-    out.push_back(e);
+    return !t.subquery && !t.table.empty() && !isDual(t);
 }
 
 void takeConjuncts(ExprPtr e, std::vector<ExprPtr>& out) {
