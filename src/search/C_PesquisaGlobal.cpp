@@ -1,6 +1,7 @@
 #include "C_PesquisaGlobal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include "ui/Bind.h"
 #include "ui/ContextMenu.h"
 #include "ui/DataGrid.h"
+#include "ui/Retranslate.h"
 #include "ui/SilentAbort.h"
 #include "ui/WaitCursor.h"
 
@@ -90,7 +92,6 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     : QDialog(parent), Query(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
     QFont text = font();
     text.setPointSize(8);
     setFont(text);
@@ -109,6 +110,25 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
 
     buildMenus();
     bindHandlers();
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
+}
+
+void TF_PesquisaGlobal::retranslateUi() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    Label1->setText(tr("Modo de Pesquisa:"));
+    RadioButton1->setText(tr("Conteúdo"));
+    RadioButton1->setStatusTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2->setText(tr("Iniciado por"));
+    RadioButton2->setStatusTip(tr("Considera o início do campo para executar a pesquisa"));
+    RadioButton3->setText(tr("Finalizado por"));
+    RadioButton3->setStatusTip(tr("Considera o final do campo para executar a pesquisa"));
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar1->setText(tr("&Pesquisar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Pesquisar2->setText(tr("&Localizar"));
 }
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal() {
@@ -126,9 +146,8 @@ void TF_PesquisaGlobal::buildToolBar() {
     Panel_ToolBar = strip.Panel_ToolBar;
     ToolBar1 = strip.ToolBar1;
     Bevel_Panel = strip.Bevel_Panel;
-    B_OK = addToolbarButton(ToolBar1, "B_OK", QStringLiteral("&OK"), {}, QSize(65, 26));
-    B_Cancela =
-        addToolbarButton(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"), {}, QSize(65, 26));
+    B_OK = addToolbarButton(ToolBar1, "B_OK", QString(), {}, QSize(65, 26));
+    B_Cancela = addToolbarButton(ToolBar1, "B_Cancela", QString(), {}, QSize(65, 26));
 }
 
 void TF_PesquisaGlobal::buildSearchPanel() {
@@ -136,23 +155,17 @@ void TF_PesquisaGlobal::buildSearchPanel() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(62);
 
-    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    RadioButton1 =
-        modeButton(Panel1, "RadioButton1", QStringLiteral("Conteúdo"),
-                   QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
-    RadioButton2 =
-        modeButton(Panel1, "RadioButton2", QStringLiteral("Iniciado por"),
-                   QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 =
-        modeButton(Panel1, "RadioButton3", QStringLiteral("Finalizado por"),
-                   QStringLiteral("Considera o final do campo para executar a pesquisa"));
+    RadioButton1 = modeButton(Panel1, "RadioButton1", QString(), QString());
+    RadioButton2 = modeButton(Panel1, "RadioButton2", QString(), QString());
+    RadioButton3 = modeButton(Panel1, "RadioButton3", QString(), QString());
     RadioButton1->setChecked(true);
 
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
 
-    B_Pesquisa = flatButton(Panel1, "B_Pesquisa", QStringLiteral("&Pesquisar"));
+    B_Pesquisa = flatButton(Panel1, "B_Pesquisa", QString());
     B_Pesquisa->setIcon(searchIcon());
     B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QWidget::setTabOrder(Word_Search, RadioButton1);
@@ -179,19 +192,16 @@ void TF_PesquisaGlobal::buildSearchPanel() {
 void TF_PesquisaGlobal::buildMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QStringLiteral("&Pesquisar"),
-                                 {QKeySequence(Qt::Key_F3)});
+    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QString(), {QKeySequence(Qt::Key_F3)});
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys());
-    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"),
-                               {QKeySequence(Qt::Key_Escape)});
+    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QString(), enterKeys());
+    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QString(), {QKeySequence(Qt::Key_Escape)});
     ui::setContextMenu(DBGrid1, PopupMenu1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 =
-        ui::addMenuItem(PopupMenu2, "Pesquisar2", QStringLiteral("&Localizar"), enterKeys());
+    Pesquisar2 = ui::addMenuItem(PopupMenu2, "Pesquisar2", QString(), enterKeys());
     ui::setContextMenu(Panel1, PopupMenu2);
 }
 
@@ -352,7 +362,7 @@ void OrdenarPorColuna(QTableView* grid, int column) {
     }
 
     if (ui::Application* app = ui::Application::instance())
-        app->showError(QStringLiteral("Erro no filtro!"));
+        app->showError(QCoreApplication::translate("TF_PesquisaGlobal", "Erro no filtro!"));
     setQueryText(query, before);
     if (kept) query.params().assignValues(*kept);
     reopen(*grid, *source);

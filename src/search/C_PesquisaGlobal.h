@@ -94,6 +94,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Sets the texts the user reads in the current language.
+    void retranslateUi();
     void buildToolBar();
     void buildSearchPanel();
     void buildGrid();

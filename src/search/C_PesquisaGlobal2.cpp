@@ -21,6 +21,7 @@
 #include "ui/Bind.h"
 #include "ui/ContextMenu.h"
 #include "ui/DataGrid.h"
+#include "ui/Retranslate.h"
 #include "ui/WaitCursor.h"
 
 namespace {
@@ -35,7 +36,6 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     : QDialog(parent), Query(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal2"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
     QFont text = font();
     text.setPointSize(8);
     setFont(text);
@@ -45,9 +45,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     Panel_ToolBar = strip.Panel_ToolBar;
     ToolBar1 = strip.ToolBar1;
     Bevel_Panel = strip.Bevel_Panel;
-    B_OK = addToolbarButton(ToolBar1, "B_OK", QStringLiteral("&OK"), {}, QSize(65, 26));
-    B_Cancela =
-        addToolbarButton(ToolBar1, "B_Cancela", QStringLiteral("&Cancela"), {}, QSize(65, 26));
+    B_OK = addToolbarButton(ToolBar1, "B_OK", QString(), {}, QSize(65, 26));
+    B_Cancela = addToolbarButton(ToolBar1, "B_Cancela", QString(), {}, QSize(65, 26));
     buildSearchPanel();
     DBGrid1 = makeSearchGrid(*Query, this);
     DataSource1 = &DBGrid1->tableModel();
@@ -61,6 +60,19 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 
     buildMenus();
     bindHandlers();
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
+}
+
+void TF_PesquisaGlobal2::retranslateUi() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    controls_.retranslate();
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar1->setText(tr("&Pesquisar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("&Localizar"));
 }
 
 TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
@@ -87,7 +99,6 @@ void TF_PesquisaGlobal2::buildSearchPanel() {
 
     B_Pesquisa = new QToolButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
     B_Pesquisa->setAutoRaise(true);
     B_Pesquisa->setFocusPolicy(Qt::NoFocus);
     B_Pesquisa->setIcon(searchIcon());
@@ -115,19 +126,16 @@ void TF_PesquisaGlobal2::buildSearchPanel() {
 void TF_PesquisaGlobal2::buildMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QStringLiteral("&Pesquisar"),
-                                 QKeySequence(Qt::Key_F3));
+    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QString(), QKeySequence(Qt::Key_F3));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys());
-    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"),
-                               QKeySequence(Qt::Key_Escape));
+    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QString(), enterKeys());
+    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QString(), QKeySequence(Qt::Key_Escape));
     ui::setContextMenu(DBGrid1, PopupMenu1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 =
-        ui::addMenuItem(PopupMenu2, "Localizar1", QStringLiteral("&Localizar"), enterKeys());
+    Localizar1 = ui::addMenuItem(PopupMenu2, "Localizar1", QString(), enterKeys());
     ui::setContextMenu(Panel1, PopupMenu2);
     // In the panel Enter is the panel's; F3 and Esc stay the form's.
     Panel1->addAction(Pesquisar1);
@@ -178,7 +186,7 @@ void TF_PesquisaGlobal2::FormShow(QObject*) {
 void TF_PesquisaGlobal2::B_PesquisaClick(QObject*) {
     const ui::WaitCursor wait;
     replaceWhereSection(*Query, ComboBox1->currentText(), controls_.caseMode(),
-                        ComboBox2->currentText(), Word_Search->text());
+                        controls_.currentOperator(), Word_Search->text());
     reopenGrid(*DBGrid1);
 }
 

@@ -88,6 +88,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Sets the texts the user reads in the current language.
+    void retranslateUi();
     void buildSearchPanel();
     void buildMenus();
     void bindHandlers();

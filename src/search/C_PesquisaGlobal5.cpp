@@ -23,6 +23,7 @@
 #include "ui/Bind.h"
 #include "ui/ContextMenu.h"
 #include "ui/DataGrid.h"
+#include "ui/Retranslate.h"
 #include "ui/SilentAbort.h"
 #include "ui/WaitCursor.h"
 
@@ -42,7 +43,6 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : QDialog(parent), Query(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
     QFont text = font();
     text.setPointSize(8);
     setFont(text);
@@ -63,7 +63,21 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 
     buildMenus();
     bindHandlers();
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
     Query->setAfterOpen([this](db::Query&) { QueryAfterOpen(DataSource1); });
+}
+
+void TF_PesquisaGlobal5::retranslateUi() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    controls_.retranslate();
+    Pesquisar1->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("Localizar"));
 }
 
 TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
@@ -76,12 +90,10 @@ void TF_PesquisaGlobal5::buildToolBar() {
     ToolBar2 = strip.ToolBar1;
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     Bevel_Panel = strip.Bevel_Panel;
-    B_OK = addToolbarButton(ToolBar2, "B_OK", QStringLiteral("&OK"), {}, QSize(65, 26));
-    B_Cancela =
-        addToolbarButton(ToolBar2, "B_Cancela", QStringLiteral("&Cancela"), {}, QSize(65, 26));
+    B_OK = addToolbarButton(ToolBar2, "B_OK", QString(), {}, QSize(65, 26));
+    B_Cancela = addToolbarButton(ToolBar2, "B_Cancela", QString(), {}, QSize(65, 26));
     ToolBar2->addSeparator();
-    B_Localiza = addToolbarButton(ToolBar2, "B_Localiza", QStringLiteral("&Localizar"),
-                                  QStringLiteral("Localiza um registro"), QSize(65, 26));
+    B_Localiza = addToolbarButton(ToolBar2, "B_Localiza", QString(), QString(), QSize(65, 26));
     B_Localiza->setIcon(searchIcon());
     B_Localiza->setIconSize(QSize(16, 16));
     B_Localiza->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -124,13 +136,11 @@ void TF_PesquisaGlobal5::buildSearchPanel() {
 void TF_PesquisaGlobal5::buildMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QStringLiteral("&Localizar"),
-                                 QKeySequence(Qt::Key_F3));
+    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QString(), QKeySequence(Qt::Key_F3));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys());
-    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"),
-                               QKeySequence(Qt::Key_Escape));
+    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QString(), enterKeys());
+    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QString(), QKeySequence(Qt::Key_Escape));
     // The form's menu everywhere but in the value, where Enter searches.
     for (QWidget* control :
          {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(ComboBox1),
@@ -143,8 +153,7 @@ void TF_PesquisaGlobal5::buildMenus() {
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 =
-        ui::addMenuItem(PopupMenu2, "Localizar1", QStringLiteral("Localizar"), enterKeys());
+    Localizar1 = ui::addMenuItem(PopupMenu2, "Localizar1", QString(), enterKeys());
     ui::setContextMenu(Word_Search, PopupMenu2);
     Word_Search->addAction(Pesquisar1);
     Word_Search->addAction(Cancela1);
@@ -214,7 +223,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick(QObject*) {
     {
         const ui::WaitCursor wait;
         replaceWhereSection(*Query, ComboBox1->currentText(), controls_.caseMode(),
-                            ComboBox2->currentText(), Word_Search->text());
+                            controls_.currentOperator(), Word_Search->text());
         reopenGrid(*DBGrid1);
     }
     if (Query->isEmpty()) return;

@@ -28,6 +28,7 @@
 #include "ui/Application.h"
 #include "ui/Bind.h"
 #include "ui/ContextMenu.h"
+#include "ui/Retranslate.h"
 #include "ui/SilentAbort.h"
 #include "ui/WaitCursor.h"
 
@@ -86,7 +87,6 @@ TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : QDialog(parent), Query(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
     QFont text = font();
     text.setPointSize(8);
     setFont(text);
@@ -105,11 +105,30 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
 
     buildMenus();
     bindHandlers();
+    ui::retranslateOnLanguageChange(this, [this] { retranslateUi(); });
     LimparParametros();
     // Placed where it was designed, not centred.
     setGeometry(209, 128, 526, 380);
     // The designed width of the value leaves the case modes no room here.
     growWithForm(this, Word_Search, 160);
+}
+
+void TF_PesquisaGlobal5Report::retranslateUi() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    controls_.retranslate();
+    Pesquisar1->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("Localizar"));
+    chkAtivos->setText(tr("Ativos"));
+    chkInativos->setText(tr("Inativos"));
+    b_SelecionarTodos->setToolTip(tr("Selecionar Todos"));
+    b_DesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
+    b_InverterSelecao->setToolTip(tr("Inverter Seleção"));
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
@@ -123,12 +142,10 @@ void TF_PesquisaGlobal5Report::buildToolBar() {
     ToolBar2 = strip.ToolBar1;
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     Bevel_Panel = strip.Bevel_Panel;
-    B_OK = addToolbarButton(ToolBar2, "B_OK", QStringLiteral("&OK"), {}, QSize(65, 26));
-    B_Cancela =
-        addToolbarButton(ToolBar2, "B_Cancela", QStringLiteral("&Cancela"), {}, QSize(65, 26));
+    B_OK = addToolbarButton(ToolBar2, "B_OK", QString(), {}, QSize(65, 26));
+    B_Cancela = addToolbarButton(ToolBar2, "B_Cancela", QString(), {}, QSize(65, 26));
     ToolBar2->addSeparator();
-    B_Localiza = addToolbarButton(ToolBar2, "B_Localiza", QStringLiteral("&Localizar"),
-                                  QStringLiteral("Localiza um registro"), QSize(65, 26));
+    B_Localiza = addToolbarButton(ToolBar2, "B_Localiza", QString(), QString(), QSize(65, 26));
     B_Localiza->setIcon(searchIcon());
     B_Localiza->setIconSize(QSize(16, 16));
     B_Localiza->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -151,10 +168,10 @@ void TF_PesquisaGlobal5Report::buildSearchPanel() {
 
     pnlAtivo = new QWidget(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
+    chkAtivos = new QCheckBox(pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
     chkAtivos->setChecked(true);
-    chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
+    chkInativos = new QCheckBox(pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     auto* flags = new QHBoxLayout(pnlAtivo);
     flags->setContentsMargins(0, 0, 0, 0);
@@ -222,12 +239,12 @@ void TF_PesquisaGlobal5Report::buildMultiSelectPanel() {
     pnlMultiplasSelecao = new QWidget(this);
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
     pnlMultiplasSelecao->setFixedHeight(25);
-    b_SelecionarTodos = pictureButton(pnlMultiplasSelecao, "b_SelecionarTodos",
-                                      QStringLiteral("Selecionar Todos"), markingPicture(MarkAll));
-    b_DesmarcarTodos = pictureButton(pnlMultiplasSelecao, "b_DesmarcarTodos",
-                                     QStringLiteral("Desmarcar Todos"), markingPicture(UnmarkAll));
-    b_InverterSelecao = pictureButton(pnlMultiplasSelecao, "b_InverterSelecao",
-                                      QStringLiteral("Inverter Seleção"), markingPicture(Invert));
+    b_SelecionarTodos =
+        pictureButton(pnlMultiplasSelecao, "b_SelecionarTodos", QString(), markingPicture(MarkAll));
+    b_DesmarcarTodos = pictureButton(pnlMultiplasSelecao, "b_DesmarcarTodos", QString(),
+                                     markingPicture(UnmarkAll));
+    b_InverterSelecao =
+        pictureButton(pnlMultiplasSelecao, "b_InverterSelecao", QString(), markingPicture(Invert));
     auto* layout = new QHBoxLayout(pnlMultiplasSelecao);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(2);
@@ -240,13 +257,11 @@ void TF_PesquisaGlobal5Report::buildMultiSelectPanel() {
 void TF_PesquisaGlobal5Report::buildMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QStringLiteral("&Localizar"),
-                                 QKeySequence(Qt::Key_F3));
+    Pesquisar1 = ui::addMenuItem(PopupMenu1, "Pesquisar1", QString(), QKeySequence(Qt::Key_F3));
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QStringLiteral("OK"), enterKeys());
-    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QStringLiteral("Cancela"),
-                               QKeySequence(Qt::Key_Escape));
+    OK1 = ui::addMenuItem(PopupMenu1, "OK1", QString(), enterKeys());
+    Cancela1 = ui::addMenuItem(PopupMenu1, "Cancela1", QString(), QKeySequence(Qt::Key_Escape));
     // The form's menu everywhere but in the value, where Enter searches.
     for (QWidget* control :
          {static_cast<QWidget*>(cxGrid1), static_cast<QWidget*>(ComboBox1),
@@ -260,8 +275,7 @@ void TF_PesquisaGlobal5Report::buildMenus() {
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 =
-        ui::addMenuItem(PopupMenu2, "Localizar1", QStringLiteral("Localizar"), enterKeys());
+    Localizar1 = ui::addMenuItem(PopupMenu2, "Localizar1", QString(), enterKeys());
     ui::setContextMenu(Word_Search, PopupMenu2);
     Word_Search->addAction(Pesquisar1);
     Word_Search->addAction(Cancela1);
@@ -429,15 +443,14 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*) {
     const bool filtered = pnlAtivo->isVisibleTo(this);
     if (filtered && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
         if (ui::Application* app = ui::Application::instance())
-            app->showInformation(
-                QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+            app->showInformation(tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         return;
     }
     {
         MontarConsulta();
         const ui::WaitCursor wait;
         replaceWhereSection(*Query, ComboBox1->currentText(), controls_.caseMode(),
-                            ComboBox2->currentText(), Word_Search->text());
+                            controls_.currentOperator(), Word_Search->text());
         if (filtered) {
             const QString& flag = parametrosPesquisa.nomeCampoAtivo;
             QString restriction;

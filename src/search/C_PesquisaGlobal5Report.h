@@ -120,6 +120,8 @@ protected:
     void done(int result) override;
 
 private:
+    // Sets the texts the user reads in the current language.
+    void retranslateUi();
     void buildToolBar();
     void buildSearchPanel();
     void buildGrid();

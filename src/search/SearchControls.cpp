@@ -1,6 +1,7 @@
 #include "SearchControls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -68,16 +69,43 @@ SearchControls makeSearchControls(QWidget* panel, const QStringList& operators) 
     SearchControls c{};
     c.ComboBox1 = dropDownList(panel, "ComboBox1", 145);
     c.ComboBox2 = dropDownList(panel, "ComboBox2", 81);
-    c.ComboBox2->addItems(operators);
+    // The item's data is the operator the search builds on; its text is
+    // what the user reads.
+    for (const QString& op : operators)
+        c.ComboBox2->addItem(op, op);
     // The designed width, or what its longest operator needs in our fonts.
-    c.ComboBox2->setFixedWidth(std::max(81, c.ComboBox2->sizeHint().width()));
+    // Measured again whenever the worded operators change language.
+    c.ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c.Word_Search = new QLineEdit(panel);
     c.Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    c.RadioMaiuscula = caseButton(panel, "RadioMaiuscula", QStringLiteral("&Maiúsculas"));
-    c.RadioMinuscula = caseButton(panel, "RadioMinuscula", QStringLiteral("Mi&núsculas"));
-    c.RadioIdentico = caseButton(panel, "RadioIdentico", QStringLiteral("&Idêntico"));
+    c.RadioMaiuscula = caseButton(panel, "RadioMaiuscula", QString());
+    c.RadioMinuscula = caseButton(panel, "RadioMinuscula", QString());
+    c.RadioIdentico = caseButton(panel, "RadioIdentico", QString());
     c.RadioMaiuscula->setChecked(true);
+    c.retranslate();
     return c;
+}
+
+QString SearchControls::currentOperator() const {
+    return ComboBox2->currentData().toString();
+}
+
+void SearchControls::retranslate() const {
+    RadioMaiuscula->setText(QCoreApplication::translate("SearchControls", "&Maiúsculas"));
+    RadioMinuscula->setText(QCoreApplication::translate("SearchControls", "Mi&núsculas"));
+    RadioIdentico->setText(QCoreApplication::translate("SearchControls", "&Idêntico"));
+    // Only the worded operators read differently; the symbols are the same.
+    for (int i = 0; i < ComboBox2->count(); ++i) {
+        const QString op = ComboBox2->itemData(i).toString();
+        if (op == u"Contendo")
+            ComboBox2->setItemText(i, QCoreApplication::translate("SearchControls", "Contendo"));
+        else if (op == u"Iniciado")
+            ComboBox2->setItemText(i, QCoreApplication::translate("SearchControls", "Iniciado"));
+        else if (op == u"Finalizado")
+            ComboBox2->setItemText(i, QCoreApplication::translate("SearchControls", "Finalizado"));
+    }
+    // The designed width, or what its longest operator needs in our fonts.
+    ComboBox2->setFixedWidth(std::max(81, ComboBox2->sizeHint().width()));
 }
 
 const QList<QKeySequence>& enterKeys() {

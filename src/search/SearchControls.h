@@ -25,6 +25,11 @@ struct SearchControls {
     QRadioButton* RadioIdentico;
 
     CaseMode caseMode() const;
+    // The selected operator as the search builds on it, whatever its text
+    // reads in the user's language.
+    QString currentOperator() const;
+    // The case modes' and the worded operators' texts in the current language.
+    void retranslate() const;
     // Fills the column list and selects `defaultField` (1-based) and the
     // operator `defaultOperator` (1-based); an index outside its list
     // selects nothing.

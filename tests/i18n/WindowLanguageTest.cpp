@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +23,9 @@
 
 #include "ApplicationRole.h"
 #include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "Catalogs.h"
 #include "DemoDatabase.h"
 #include "DesktopKeys.h"
@@ -51,7 +56,7 @@ const QString password = QStringLiteral("s3nha");
 const QString rolePassword = QStringLiteral("papel");
 
 // Texts that read the same in every language: tax and code names, the
-// maker's name, the report's code and file kinds.
+// maker's name, the report's code and file kinds, comparison operators.
 bool properName(const QString& text) {
     static const QStringList names{QStringLiteral("ICMS"),
                                    QStringLiteral("IPI"),
@@ -62,7 +67,7 @@ bool properName(const QString& text) {
                                    QStringLiteral("PDF"),
                                    QStringLiteral("TAVORENE Software"),
                                    QStringLiteral("Korva - Sistemas Corporativos - RB")};
-    static const QRegularExpression figures(QStringLiteral("^[\\d%.,/: -]*$|^\\.\\.\\.$"));
+    static const QRegularExpression figures(QStringLiteral("^[\\d%.,/: -]*$|^\\.\\.\\.$|^[<>=]+$"));
     return names.contains(text) || figures.match(text).hasMatch();
 }
 
@@ -222,6 +227,17 @@ TEST_P(WindowLanguageTest, EachWindowShowsOnlyTheChosenLanguage) {
 
     auto inconsistencies = ui::make<TF_ProcessarContabilizacaoInconsistencia>();
     expectOwnLanguage(inconsistencies.get());
+
+    TF_PesquisaGlobal2 operatorSearch;
+    TF_PesquisaGlobal5 fieldSearch;
+    TF_PesquisaGlobal5Report pickList;
+    for (QDialog* search : std::initializer_list<QDialog*>{F_PesquisaGlobal, &operatorSearch,
+                                                           &fieldSearch, &pickList})
+        expectOwnLanguage(search);
+    // Looked at by a person for cut texts: its flags and marking buttons shown.
+    pickList.pnlAtivo->show();
+    pickList.pnlMultiplasSelecao->show();
+    EXPECT_TRUE(pickList.grab().save(picture(u"search")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::Values(1, 2, 3),
@@ -261,6 +277,40 @@ TEST_F(LanguageSwitchTest, AnOpenWindowTakesTheNewTextsAtOnce) {
         collectCaptions(report->Relatorio->ppRelatorio, captions);
         EXPECT_EQ(foreignTexts(captions, languageCodes[step.language - 1]).join(u'|').toStdString(),
                   "");
+    }
+}
+
+// Each search dialog, open, follows each switch; its operators keep the
+// order the search builds on.
+TEST_F(LanguageSwitchTest, AnOpenSearchDialogTakesTheNewTextsAtOnce) {
+    TF_PesquisaGlobal2 operatorSearch;
+    TF_PesquisaGlobal5 fieldSearch;
+    TF_PesquisaGlobal5Report pickList;
+    const std::initializer_list<QDialog*> dialogs{F_PesquisaGlobal, &operatorSearch, &fieldSearch,
+                                                  &pickList};
+    const struct {
+        int language;
+        const char* title;
+        const char* cancel;
+        const char* contains;
+        const char* active;
+    } steps[] = {{3, "Search ", "&Cancel", "Contains", "Active"},
+                 {2, "Búsqueda ", "&Cancelar", "Contiene", "Activos"},
+                 {1, "Pesquisa ", "&Cancela", "Contendo", "Ativos"}};
+    for (const auto& step : steps) {
+        language.setActiveLanguage(step.language);
+        for (QDialog* dialog : dialogs) {
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(step.title));
+            auto* cancel = dialog->findChild<QAbstractButton*>(QStringLiteral("B_Cancela"));
+            ASSERT_NE(cancel, nullptr) << dialog->objectName().toStdString();
+            EXPECT_EQ(cancel->text(), QString::fromUtf8(step.cancel));
+        }
+        EXPECT_EQ(operatorSearch.ComboBox2->itemText(0), QString::fromUtf8(step.contains));
+        EXPECT_EQ(fieldSearch.ComboBox2->itemText(2), QString::fromUtf8(step.contains));
+        EXPECT_EQ(pickList.chkAtivos->text(), QString::fromUtf8(step.active));
+        EXPECT_EQ(operatorSearch.ComboBox2->itemText(3), QStringLiteral("="));
+        // The longest operator still fits its list.
+        EXPECT_GE(operatorSearch.ComboBox2->width(), operatorSearch.ComboBox2->sizeHint().width());
     }
 }
 

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "C_PesquisaGlobal2.h"
 #include "SearchDialogFixture.h"
@@ -231,6 +233,34 @@ TEST_F(PesquisaGlobal2Test, AFailingSearchReachesTheHookAndANewSearchRecovers) {
     EXPECT_THROW(dlg.Open(QStringLiteral("SELECT NOME FROM FORNECEDOR"), 1, 1, 1, pgWordSearch),
                  db::Error);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// A catalog that words the operators in English.
+struct EnglishOperators : QTranslator {
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const QHash<QByteArray, QString> words{{"Contendo", QStringLiteral("Contains")},
+                                                      {"Iniciado", QStringLiteral("Starts")},
+                                                      {"Finalizado", QStringLiteral("Ends")}};
+        return qstrcmp(context, "SearchControls") == 0 ? words.value(source) : QString();
+    }
+};
+
+// The operators read in the user's language but search as they always did.
+TEST_F(PesquisaGlobal2Test, TranslatedOperatorsKeepTheirSearch) {
+    EnglishOperators english;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+    open([&] {
+        EXPECT_EQ(dlg.ComboBox2->itemText(0), QStringLiteral("Contains"));
+        EXPECT_EQ(dlg.ComboBox2->itemText(2), QStringLiteral("Ends"));
+        search(0, QStringLiteral("Ends"), dlg.RadioMaiuscula, QStringLiteral("abc"));
+        EXPECT_EQ(names(), (QStringList{"LOJA ABC", "ACME ABC", "papelaria abc"}));
+        EXPECT_EQ(dlg.Query->sqlLine(4),
+                  QStringLiteral("WHERE Upper(\"Razão Social\") LIKE :VALOR_PESQUISA "));
+    });
+    EXPECT_TRUE(hooked.isEmpty()) << hookedText().toStdString();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.ComboBox2->itemText(0) == u"Contendo"; }));
 }
 
 }  // namespace
