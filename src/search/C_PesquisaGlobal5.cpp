@@ -71,7 +71,7 @@ void TF_PesquisaGlobal5::retranslateUi() {
     setWindowTitle(tr("Pesquisa "));
     B_OK->setText(tr("&OK"));
     B_Cancela->setText(tr("&Cancela"));
-    B_Localiza->setText(tr("&Localizar"));
+    setSearchButtonCaption(B_Localiza, tr("&Localizar"));
     B_Localiza->setToolTip(tr("Localiza um registro"));
     controls_.retranslate();
     Pesquisar1->setText(tr("&Localizar"));
@@ -93,13 +93,7 @@ void TF_PesquisaGlobal5::buildToolBar() {
     B_OK = addToolbarButton(ToolBar2, "B_OK", QString(), {}, QSize(65, 26));
     B_Cancela = addToolbarButton(ToolBar2, "B_Cancela", QString(), {}, QSize(65, 26));
     ToolBar2->addSeparator();
-    B_Localiza = addToolbarButton(ToolBar2, "B_Localiza", QString(), QString(), QSize(65, 26));
-    B_Localiza->setIcon(searchIcon());
-    B_Localiza->setIconSize(QSize(16, 16));
-    B_Localiza->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // The picture beside the caption: below it would not fit the strip's height.
-    B_Localiza->setFixedWidth(std::max(65, B_Localiza->sizeHint().width()));
-    B_Localiza->setEnabled(false);
+    B_Localiza = addSearchButton(ToolBar2);
 }
 
 void TF_PesquisaGlobal5::buildSearchPanel() {

@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
+
+#include "ToolbarStrip.h"
 
 namespace {
 
@@ -124,4 +127,19 @@ QIcon searchIcon() {
     painter.setPen(QPen(QColor(128, 64, 0), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(10, 10), QPointF(14, 14));
     return QIcon(picture);
+}
+
+QToolButton* addSearchButton(QToolBar* toolBar) {
+    QToolButton* button =
+        addToolbarButton(toolBar, "B_Localiza", QString(), QString(), QSize(65, 26));
+    button->setIcon(searchIcon());
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setEnabled(false);
+    return button;
+}
+
+void setSearchButtonCaption(QToolButton* button, const QString& caption) {
+    button->setText(caption);
+    button->setFixedWidth(std::max(65, button->sizeHint().width()));
 }

@@ -11,6 +11,7 @@ class QComboBox;
 class QIcon;
 class QLineEdit;
 class QRadioButton;
+class QToolBar;
 class QToolButton;
 class QWidget;
 
@@ -53,3 +54,8 @@ const QList<QKeySequence>& enterKeys();
 
 // A magnifying glass for the search buttons.
 QIcon searchIcon();
+// The toolbar's search button: the glass beside the caption (below it the
+// strip's height has no room), at least the designed 65 pixels wide.
+QToolButton* addSearchButton(QToolBar* toolBar);
+// Gives the search button `caption` and the width it needs to show it whole.
+void setSearchButtonCaption(QToolButton* button, const QString& caption);
