@@ -82,6 +82,11 @@ SqliteConnection::SqliteConnection(const QString& path, OpenMode mode,
     handle_->db = db;
     sqlite3_busy_timeout(db, 5000);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+    // A report sorts its whole period before the first row: with SQLite's
+    // 2 MB default the sort spills to temporary files. 32 MB of page cache
+    // keeps a year of invoices in memory, and what still spills stays there.
+    sqlite3_exec(db, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
     // With the write-ahead log a cursor left open in one process does not
     // hold off another's writes. The mode stays with the file; where it
     // cannot be set (a folder that takes no new files) the file keeps its own.
