@@ -99,6 +99,14 @@ TEST_F(PesquisaGlobal5ReportTest, EnlargedTheValueAndTheGridTakeTheRoom) {
     }
 }
 
+// The search button shows its whole caption beside its picture.
+TEST_F(PesquisaGlobal5ReportTest, TheSearchButtonShowsItsWholeCaption) {
+    QToolButton* button = dlg.B_Localiza;
+    EXPECT_EQ(button->text(), QStringLiteral("&Localizar"));
+    EXPECT_GE(button->width(), button->sizeHint().width());
+    EXPECT_GE(button->width(), 65);
+}
+
 TEST_F(PesquisaGlobal5ReportTest, NoneMarkedGivesAnEmptyListAndASingleRowCountsAsMarked) {
     const struct {
         const char* typed;
