@@ -9,7 +9,7 @@
 namespace db::sqlite::dialect {
 namespace {
 
-// The columns of each full unique index of `table` (a primary key has one).
+// The columns of each full unique index of `table`.
 std::vector<std::vector<QString>> uniqueKeysOf(sqlite3* db, const QByteArray& table) {
     std::vector<std::vector<QString>> keys;
     sqlite3_stmt* info = nullptr;
@@ -68,9 +68,19 @@ const TableInfo* Catalog::lookup(const QString& schema, const QString& table) {
     return plain == tables_.constEnd() ? nullptr : &plain.value();
 }
 
+const std::vector<std::vector<QString>>& Catalog::uniqueKeys(const TableInfo& table) {
+    auto known = uniqueKeys_.find(table.sqliteName);
+    if (known != uniqueKeys_.end()) return known.value();
+    std::vector<std::vector<QString>> keys = uniqueKeysOf(db_, table.sqliteName.toUtf8());
+    // An INTEGER PRIMARY KEY stays outside the index list.
+    if (!table.primaryKey.empty()) keys.push_back(table.primaryKey);
+    return uniqueKeys_.insert(table.sqliteName, std::move(keys)).value();
+}
+
 void Catalog::load() {
     loaded_ = true;
     tables_.clear();
+    uniqueKeys_.clear();
     sqlite3_stmt* list = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')",
                            -1, &list, nullptr) != SQLITE_OK)
@@ -85,7 +95,6 @@ void Catalog::load() {
         t.name = dot < 0 ? upper : upper.mid(dot + 1);
 
         sqlite3_stmt* info = nullptr;
-        // The primary key too, which an INTEGER PRIMARY KEY keeps outside the index list.
         std::vector<std::pair<int, QString>> primaryKey;  // position in the key, column
         const QByteArray pragma = "SELECT name, type, pk FROM pragma_table_info(?1)";
         if (sqlite3_prepare_v2(db_, pragma.constData(), -1, &info, nullptr) == SQLITE_OK) {
@@ -102,13 +111,9 @@ void Catalog::load() {
             }
         }
         sqlite3_finalize(info);
-        t.uniqueKeys = uniqueKeysOf(db_, t.sqliteName.toUtf8());
-        if (!primaryKey.empty()) {
-            std::sort(primaryKey.begin(), primaryKey.end());
-            std::vector<QString>& key = t.uniqueKeys.emplace_back();
-            for (const auto& [position, column] : primaryKey)
-                key.push_back(column);
-        }
+        std::sort(primaryKey.begin(), primaryKey.end());
+        for (const auto& [position, column] : primaryKey)
+            t.primaryKey.push_back(column);
         tables_.insert(upper, std::move(t));
     }
     sqlite3_finalize(list);

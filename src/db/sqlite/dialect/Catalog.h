@@ -26,8 +26,7 @@ struct TableInfo {
     QString schema;  // empty for a table outside any schema
     QString name;
     std::vector<ColumnInfo> columns;
-    // The column sets no two rows share: primary key and unique indexes.
-    std::vector<std::vector<QString>> uniqueKeys;
+    std::vector<QString> primaryKey;  // its columns in key order
 
     const ColumnInfo* column(const QString& columnName) const;
 };
@@ -46,6 +45,9 @@ public:
     // SCHEMA.TABLE, or TABLE alone for a table outside any schema (a schema's
     // table needs its schema: there are no public synonyms). Null when there is none.
     const TableInfo* find(const QString& schema, const QString& table);
+    // The column sets no two rows of `table` share: its primary key and its
+    // full unique indexes, read when first asked for.
+    const std::vector<std::vector<QString>>& uniqueKeys(const TableInfo& table);
 
 private:
     const TableInfo* lookup(const QString& schema, const QString& table);
@@ -55,6 +57,7 @@ private:
     Visibility visible_;
     bool loaded_ = false;
     QHash<QString, TableInfo> tables_;  // by "SCHEMA.TABLE" or "TABLE", upper case
+    QHash<QString, std::vector<std::vector<QString>>> uniqueKeys_;  // by SQLite name
 };
 
 }  // namespace db::sqlite::dialect

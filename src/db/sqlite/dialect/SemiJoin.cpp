@@ -114,7 +114,7 @@ bool keepsOnlyDistinctRows(const SelectCore& c, const std::vector<OrderItem>& or
 // Whether `conditions` set every column of one of the table's unique keys
 // equal to something outside the table.
 bool pinsToOneRow(const std::vector<const Expr*>& conditions, const TableRef& t,
-                  const TableInfo& table) {
+                  const std::vector<std::vector<QString>>& uniqueKeys) {
     std::vector<QString> pinned;
     for (const Expr* e : conditions) {
         if (e->kind != Expr::Kind::Binary || e->op != u"=") continue;
@@ -125,7 +125,7 @@ bool pinsToOneRow(const std::vector<const Expr*>& conditions, const TableRef& t,
                 pinned.push_back(column.name.back().text);
         }
     }
-    return std::any_of(table.uniqueKeys.begin(), table.uniqueKeys.end(), [&](const auto& key) {
+    return std::any_of(uniqueKeys.begin(), uniqueKeys.end(), [&](const auto& key) {
         return std::all_of(key.begin(), key.end(), [&](const QString& column) {
             return std::find(pinned.begin(), pinned.end(), column) != pinned.end();
         });
@@ -165,7 +165,7 @@ bool onlyFilters(const SelectCore& c, const std::vector<OrderItem>& orderBy, siz
         if (mentions(*e, t) && hasOuterJoinMark(*e)) return false;
     const QString schema = t.table.size() > 1 ? t.table[t.table.size() - 2].text : QString();
     const TableInfo* table = catalog.find(schema, t.table.back().text);
-    return table && !pinsToOneRow(conditions, t, *table);
+    return table && !pinsToOneRow(conditions, t, catalog.uniqueKeys(*table));
 }
 
 // Moves table `index` and the WHERE conditions that name it into an EXISTS.
