@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "db/Error.h"
-#include "db/sqlite/dialect/Catalog.h"
 #include "db/sqlite/dialect/Generator.h"
 #include "db/sqlite/dialect/Parser.h"
 #include "db/sqlite/dialect/Printer.h"
+#include "db/sqlite/dialect/SqliteCatalog.h"
 
 using namespace db::sqlite::dialect;
 
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         failWith("the printed statement does not parse", printed, e.message());
     }
 
-    static Catalog catalog(fixture());
+    static SqliteCatalog catalog(fixture());
     static const db::sqlite::RoutineRegistry routines;
     try {
         Generator(sql, catalog, routines).generate(*first);

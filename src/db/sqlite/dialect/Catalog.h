@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
-#include <functional>
 #include <vector>
 
 #include "DeclaredType.h"
 #include "db/DataType.h"
-
-struct sqlite3;
 
 namespace db::sqlite::dialect {
 
@@ -20,44 +16,33 @@ struct ColumnInfo {
     bool timestamp = false;  // a TIMESTAMP rather than a DATE
 };
 
-// A host table: SQLite keeps SCHEMA.TABLE as one table named "SCHEMA.TABLE".
+// A host table SCHEMA.TABLE.
 struct TableInfo {
-    QString sqliteName;
-    QString schema;  // empty for a table outside any schema
+    QString fullName;  // "SCHEMA.TABLE", or "TABLE" outside any schema, as written
+    QString schema;    // empty for a table outside any schema
     QString name;
+    QString sql;  // the table as the engine's SQL names it
     std::vector<ColumnInfo> columns;
     std::vector<QString> primaryKey;  // its columns in key order
 
-    const ColumnInfo* column(const QString& columnName) const;
+    const ColumnInfo* column(const QString& columnName) const {
+        for (const ColumnInfo& c : columns)
+            if (c.name == columnName) return &c;
+        return nullptr;
+    }
 };
 
-// The tables of a SQLite database as the host names them, read on demand
-// and read again when a name is not found (a table may have been created
-// since). A table the session cannot see (no right on it) is not found.
+// The tables of a database as the host names them. A table the session
+// cannot see (no right on it) is not found.
 class Catalog {
 public:
-    // Whether the session can see a table, by its SQLite name.
-    using Visibility = std::function<bool(const QString& sqliteName)>;
-
-    explicit Catalog(sqlite3* db, Visibility visible = nullptr)
-        : db_(db), visible_(std::move(visible)) {}
-
+    virtual ~Catalog() = default;
     // SCHEMA.TABLE, or TABLE alone for a table outside any schema (a schema's
     // table needs its schema: there are no public synonyms). Null when there is none.
-    const TableInfo* find(const QString& schema, const QString& table);
+    virtual const TableInfo* find(const QString& schema, const QString& table) = 0;
     // The column sets no two rows of `table` share: its primary key and its
-    // full unique indexes, read when first asked for.
-    const std::vector<std::vector<QString>>& uniqueKeys(const TableInfo& table);
-
-private:
-    const TableInfo* lookup(const QString& schema, const QString& table);
-    void load();
-
-    sqlite3* db_;
-    Visibility visible_;
-    bool loaded_ = false;
-    QHash<QString, TableInfo> tables_;  // by "SCHEMA.TABLE" or "TABLE", upper case
-    QHash<QString, std::vector<std::vector<QString>>> uniqueKeys_;  // by SQLite name
+    // full unique indexes.
+    virtual const std::vector<std::vector<QString>>& uniqueKeys(const TableInfo& table) = 0;
 };
 
 }  // namespace db::sqlite::dialect

@@ -25,8 +25,16 @@ QString hostQuotedName(const QualifiedName& name) {
     return parts.join(u'.');
 }
 
-Generator::Generator(QStringView sql, Catalog& catalog, const RoutineRegistry& routines)
-    : sql_(sql), catalog_(catalog), routines_(routines) {
+// The column of a table source, or null.
+const Generator::OutputColumn* Generator::columnNamed(const Source& source, const QString& name) {
+    for (const OutputColumn& c : source.columns)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+Generator::Generator(QStringView sql, Catalog& catalog, const RoutineRegistry& routines,
+                     const Target& target)
+    : sql_(sql), catalog_(catalog), routines_(routines), target_(target) {
 }
 
 void Generator::fail(int offset, const QString& construct) const {
@@ -74,8 +82,9 @@ void Generator::statement(const Statement& s, Translation& out) {
         case Statement::Kind::SetRole:
             // The database checks the role's password (see the host database's routines).
             out.secret = true;
-            out.statements.push_back(QStringLiteral("SELECT ora_set_role(%1, %2)")
-                                         .arg(quoteString(s.role.text), quoteString(s.password)));
+            out.statements.push_back(QStringLiteral("SELECT %1(%2, %3)")
+                                         .arg(target_.functionName(u"ora_set_role"),
+                                              quoteString(s.role.text), quoteString(s.password)));
             return;
         case Statement::Kind::Commit:
         case Statement::Kind::Rollback:
@@ -92,7 +101,8 @@ Generator::Source Generator::tableSource(const TableRef& ref) {
     if (!table) throw Error(QStringLiteral("ORA-00942: table or view does not exist"));
     Source source;
     source.name = ref.alias.text.isEmpty() ? table->name : ref.alias.text;
-    source.sqliteTable = table->sqliteName;
+    source.fullName = table->fullName;
+    source.tableSql = table->sql;
     source.ref = &ref;
     source.position = ref.offset;
     for (const ColumnInfo& c : table->columns)
@@ -105,13 +115,11 @@ Generator::Source Generator::tableSource(const TableRef& ref) {
 Typed Generator::insert(const Statement& s) {
     const Source target = tableSource(s.target);
     Piece p(s.offset);
-    p << u"INSERT INTO " << quoteIdentifier(target.sqliteTable);
+    p << u"INSERT INTO " << target.tableSql;
     if (!s.columns.empty()) {
         QStringList names;
         for (const Name& c : s.columns) {
-            const bool known = std::any_of(target.columns.begin(), target.columns.end(),
-                                           [&](const OutputColumn& o) { return o.name == c.text; });
-            if (!known) throw invalidIdentifier(quoteIdentifier(c.text));
+            if (!columnNamed(target, c.text)) throw invalidIdentifier(quoteIdentifier(c.text));
             names << quoteIdentifier(c.text);
         }
         p << u" (" << names.join(QStringLiteral(", ")) << u")";
@@ -135,7 +143,10 @@ Typed Generator::insert(const Statement& s) {
     p << u" VALUES (";
     for (size_t i = 0; i < s.values.size(); ++i) {
         if (i > 0) p << u", ";
-        clause(p, ungrouped(*s.values[i], none), i == 0 ? 7 : 9);
+        const OutputColumn& column =
+            s.columns.empty() ? target.columns[i] : *columnNamed(target, s.columns[i].text);
+        clause(p, assigned(column, ungrouped(*s.values[i], none), s.values[i]->offset),
+               i == 0 ? 7 : 9);
     }
     p << u")";
     p.reaches(9);
@@ -150,16 +161,14 @@ Typed Generator::update(const Statement& s) {
     scope.sources.push_back(tableSource(s.target));
     const Source& target = scope.sources.front();
     Piece p(s.offset);
-    p << QStringLiteral("UPDATE %1 AS %2 SET ")
-             .arg(quoteIdentifier(target.sqliteTable), quoteIdentifier(target.name));
+    p << QStringLiteral("UPDATE %1 AS %2 SET ").arg(target.tableSql, quoteIdentifier(target.name));
     for (size_t i = 0; i < s.assignments.size(); ++i) {
         const Assignment& a = s.assignments[i];
-        if (!std::any_of(target.columns.begin(), target.columns.end(),
-                         [&](const OutputColumn& o) { return o.name == a.column.text; }))
-            throw invalidIdentifier(quoteIdentifier(a.column.text));
+        const OutputColumn* column = columnNamed(target, a.column.text);
+        if (!column) throw invalidIdentifier(quoteIdentifier(a.column.text));
         if (i > 0) p << u", ";
         p << quoteIdentifier(a.column.text) << u" = ";
-        clause(p, ungrouped(*a.value, scope), i == 0 ? 8 : 10);
+        clause(p, assigned(*column, ungrouped(*a.value, scope), a.value->offset), i == 0 ? 8 : 10);
     }
     if (s.where) {
         p << u" WHERE ";
@@ -174,8 +183,7 @@ Typed Generator::deleteStatement(const Statement& s) {
     scope.sources.push_back(tableSource(s.target));
     const Source& target = scope.sources.front();
     Piece p(s.offset);
-    p << QStringLiteral("DELETE FROM %1 AS %2")
-             .arg(quoteIdentifier(target.sqliteTable), quoteIdentifier(target.name));
+    p << QStringLiteral("DELETE FROM %1 AS %2").arg(target.tableSql, quoteIdentifier(target.name));
     if (s.where) {
         p << u" WHERE ";
         clause(p, ungrouped(*s.where, scope), 6);

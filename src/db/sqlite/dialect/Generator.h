@@ -7,12 +7,14 @@
 #include "Ast.h"
 #include "Catalog.h"
 #include "SqlPiece.h"
+#include "Target.h"
 #include "db/sqlite/Routines.h"
 #include "db/sqlite/SqlTranslator.h"
 
 namespace db::sqlite::dialect {
 
-// Writes SQLite SQL for a parsed host statement, with the host's semantics:
+// Writes SQL for a parsed host statement, for SQLite or another engine as
+// its target says (Target.h), with the host's semantics:
 // (+) outer joins become LEFT JOINs in an order where each join refers only
 // to tables before it; names resolve against the catalog; operators and
 // functions that differ go through the host functions (ora_*). Anything it
@@ -27,7 +29,8 @@ namespace db::sqlite::dialect {
 // (writing SQL).
 class Generator {
 public:
-    Generator(QStringView sql, Catalog& catalog, const RoutineRegistry& routines);
+    Generator(QStringView sql, Catalog& catalog, const RoutineRegistry& routines,
+              const Target& target = sqliteTarget());
 
     Translation generate(const Statement& statement);
 
@@ -46,7 +49,8 @@ private:
     // A table or sub-select of a FROM list, under the name the statement uses for it.
     struct Source {
         QString name;
-        QString sqliteTable;  // empty for a sub-select
+        QString fullName;  // the table's "SCHEMA.TABLE"; empty for a sub-select
+        QString tableSql;
         std::vector<OutputColumn> columns;
         const TableRef* ref = nullptr;
         int position = 0;
@@ -76,6 +80,7 @@ private:
     Typed deleteStatement(const Statement& s);
     Typed procedureCall(const Expr& call, const Scope& scope);
     Source tableSource(const TableRef& ref);
+    static const OutputColumn* columnNamed(const Source& source, const QString& name);
 
     // queries (GeneratorQuery.cpp)
     Typed select(const Select& s, const Scope* outer, std::vector<OutputColumn>& outputs);
@@ -105,6 +110,8 @@ private:
     std::optional<Typed> wildcardFilter(const Expr& column, const Expr& decode, const Scope& scope,
                                         int offset);
     Typed converted(const Typed& left, Typed right, int offset);
+    Typed coerced(const Typed& like, Typed value, int offset);
+    Typed textOf(Typed value, int offset) const;
     Typed call(const Expr& e, const Scope& scope);
     Typed builtin(const QString& name, const Expr& e, const Scope& scope);
     Typed aggregate(const QString& name, const Expr& e, const Scope& scope);
@@ -139,6 +146,8 @@ private:
     static void checkSetTypes(const std::vector<OutputColumn>& first,
                               const std::vector<OutputColumn>& branch);
     Typed blankPadded(Typed value) const;
+    Typed assigned(const OutputColumn& column, Typed value, int offset);
+    Typed typedParameter(const Typed& context, Typed parameter) const;
 
     // operator chains (GeneratorChain.cpp)
     Typed chain(const Expr& e, const Scope& scope);
@@ -172,6 +181,7 @@ private:
     QStringView sql_;
     Catalog& catalog_;
     const RoutineRegistry& routines_;
+    const Target& target_;
     int subqueryCount_ = 0;
     int insideAggregate_ = 0;  // group functions around the expression being written
 };

@@ -45,6 +45,11 @@ Typed Generator::chain(const Expr& e, const Scope& scope) {
     if (op == u"AND" || op == u"OR")
         return run(std::move(operands), e.ops, op == u"AND" ? Prec::And : Prec::Or,
                    DataType::Unknown, e.offset);
+    // A parameter in arithmetic is a number (or a date, through the date functions).
+    const Typed number = leaf(QString(), DataType::Float, e.offset);
+    for (size_t i = 0; i < operands.size(); ++i)
+        if ((i == 0 || e.ops[i - 1] != u"||") && (i + 1 == operands.size() || e.ops[i] != u"||"))
+            operands[i] = typedParameter(number, std::move(operands[i]));
     if (op == u"*" || op == u"/") return multiplicative(std::move(operands), e.ops, e.offset);
     return additive(std::move(operands), e.ops, e.offset);
 }
@@ -133,9 +138,11 @@ Typed Generator::concat(std::vector<Typed> parts, int offset) {
     // Fixed-width text joined to fixed-width text stays fixed-width.
     const bool fixedWidth =
         std::all_of(parts.begin(), parts.end(), [](const Typed& p) { return p.fixedWidth; });
-    for (Typed& p : parts)
+    for (Typed& p : parts) {
         if (p.type == DataType::DateTime)
             p = function(u"ora_date_to_char", {std::move(p)}, DataType::String, offset);
+        p = textOf(std::move(p), offset);
+    }
     while (parts.size() > concatParts) {
         const size_t groups = (parts.size() + concatParts - 1) / concatParts;
         std::vector<Typed> grouped;

@@ -124,10 +124,12 @@ bool Generator::sameExpression(const Expr& a, const Expr& b, const Scope& scope)
 // entries deep, the function call as a select item after four.
 Typed Generator::singleRow(const Typed& rows, const OutputColumn& column, int offset) const {
     Piece q(offset);
-    q << u"SELECT ora_single_row(" << quoteIdentifier(column.name) << u") FROM (";
+    q << u"SELECT " << target_.functionName(u"ora_single_row") << u"("
+      << quoteIdentifier(column.name) << u") FROM (";
     q.reaches(9);
     fromItem(q, rows.sql, rows.reach, 6);
     q << u")";
+    if (target_.derivedTablesNeedNames) q << u" AS \"single_row\"";
     return query(q);
 }
 
@@ -143,10 +145,16 @@ void Generator::checkSetTypes(const std::vector<OutputColumn>& first,
     }
 }
 
+// A padded text type on both sides (see Target), or
 // "expr COLLATE ids": ora_padded compares as if the shorter text had blanks
 // added to the longer one's length.
 Typed Generator::blankPadded(Typed value) const {
     const DataType type = value.type;
+    if (!target_.paddedTextType.isEmpty()) {
+        Typed padded = sqliteCast(value, target_.paddedTextType, type, value.reach.stackAt);
+        padded.fixedWidth = true;
+        return padded;
+    }
     Piece p(value.reach.stackAt);
     p.add(operand(std::move(value), Prec::Primary), 0);
     p << u" COLLATE ora_padded";

@@ -108,8 +108,8 @@ std::optional<Generator::Resolved> Generator::resolve(const QualifiedName& name,
             if (name.size() == 2) sourceMatches = source.name == name[0].text;
             if (name.size() == 3)
                 sourceMatches = source.name == name[1].text &&
-                                source.sqliteTable.compare(name[0].text + u'.' + name[1].text,
-                                                           Qt::CaseInsensitive) == 0;
+                                source.fullName.compare(name[0].text + u'.' + name[1].text,
+                                                        Qt::CaseInsensitive) == 0;
             if (!sourceMatches) continue;
             for (const OutputColumn& c : source.columns) {
                 if (c.name != column) continue;
@@ -140,8 +140,11 @@ Typed Generator::expr(const Expr& e, const Scope& scope) {
             text.fixedWidth = true;
             return text;
         }
-        case Expr::Kind::Parameter:
-            return leaf(u':' + e.text.toUpper(), DataType::Unknown, e.offset);
+        case Expr::Kind::Parameter: {
+            Typed parameter = leaf(u':' + e.text.toUpper(), DataType::Unknown, e.offset);
+            parameter.parameter = true;
+            return parameter;
+        }
         case Expr::Kind::Column:
             return column(e, scope);
         case Expr::Kind::Star:
@@ -185,6 +188,7 @@ Typed Generator::unary(const Expr& e, const Scope& scope) {
     if (e.op == u"NOT")
         return prefixed(u"NOT", std::move(operand), Prec::Not, DataType::Unknown, e.offset);
     if (e.op == u"+") return operand;
+    operand = typedParameter(leaf(QString(), DataType::Float, e.offset), std::move(operand));
     const DataType type = operand.type;
     return prefixed(u"-", std::move(operand), Prec::Unary, type, e.offset);
 }
@@ -209,6 +213,8 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
     Typed value = expr(*e.args[0], scope);
     if (e.kind == Expr::Kind::Like && isNumeric(value.type))
         value = function(u"ora_num_text", {std::move(value)}, DataType::String, e.offset);
+    if (e.kind == Expr::Kind::Like && target_.explicitConversions)
+        value = textOf(std::move(value), e.offset);
     if (e.kind == Expr::Kind::IsNull) return isTest(value, nullptr, e.negated, e.offset);
     // IN and BETWEEN compare with the value's collation: blank-padded when
     // it and all it is compared with are fixed-width.
@@ -216,9 +222,14 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
     if (e.kind != Expr::Kind::Like) {
         for (size_t i = 1; i < e.args.size(); ++i)
             others.push_back(converted(value, expr(*e.args[i], scope), e.offset));
-        if (value.fixedWidth &&
-            std::all_of(others.begin(), others.end(), [](const Typed& o) { return o.fixedWidth; }))
+        if (value.fixedWidth && std::all_of(others.begin(), others.end(),
+                                            [](const Typed& o) { return o.fixedWidth; })) {
             value = blankPadded(std::move(value));
+            // A padded type rather than a collation: each side has it.
+            if (!target_.paddedTextType.isEmpty())
+                for (Typed& o : others)
+                    o = blankPadded(std::move(o));
+        }
     }
     Piece p(e.offset);
     p.add(operand(value, Prec::Additive), 0);
@@ -248,6 +259,8 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
             if (e.args.size() > 2) {
                 p << u" ESCAPE ";
                 p.add(operand(expr(*e.args[2], scope), Prec::Additive), 4);
+            } else if (target_.likeEscapesByDefault) {
+                p << u" ESCAPE ''";  // the host's LIKE has no escape character of its own
             }
             break;
     }
@@ -298,7 +311,7 @@ const Generator::Source* Generator::rowIdSource(const QualifiedName& name,
     if (name.size() > 2 || name.back().quoted || name.back().text != u"ROWID") return nullptr;
     const Source* table = nullptr;
     for (const Source& s : scope.sources) {
-        if (s.sqliteTable.isEmpty() || !s.readFrom.isEmpty()) continue;
+        if (s.fullName.isEmpty() || !s.readFrom.isEmpty()) continue;
         if (name.size() == 2 && s.name != name[0].text) continue;
         if (table) throw Error(QStringLiteral("ORA-00918: column ambiguously defined"));
         table = &s;
@@ -314,9 +327,13 @@ Typed Generator::column(const Expr& e, const Scope& scope) {
         value.timestamp = r->column->timestamp;
         return value;
     }
-    if (const Source* table = rowIdSource(e.name, scope))
+    if (const Source* table = rowIdSource(e.name, scope)) {
+        // A row's physical place (PostgreSQL's ctid) moves when the row is
+        // updated: it is no identifier the host's ROWID stands for.
+        if (!target_.stableRowIds) fail(e.offset, QStringLiteral("ROWID"));
         return leaf(quoteIdentifier(table->name) + QStringLiteral(".ROWID"), DataType::Integer,
                     e.offset, 3, 2);
+    }
     if (e.name.size() == 1 && !e.name[0].quoted) {
         const QString& word = e.name[0].text;
         if (word == u"SYSDATE" || word == u"CURRENT_DATE")
@@ -342,7 +359,10 @@ Typed Generator::column(const Expr& e, const Scope& scope) {
 Typed Generator::comparison(const QString& op, Typed left, Typed right, int offset) {
     right = converted(left, std::move(right), offset);
     left = converted(right, std::move(left), offset);
-    if (left.fixedWidth && right.fixedWidth) right = blankPadded(std::move(right));
+    if (left.fixedWidth && right.fixedWidth) {
+        right = blankPadded(std::move(right));
+        if (!target_.paddedTextType.isEmpty()) left = blankPadded(std::move(left));
+    }
     Piece p(offset);
     p.add(operand(std::move(left), Prec::Additive), 0);
     p << u" " << op << u" ";
@@ -354,6 +374,7 @@ Typed Generator::comparison(const QString& op, Typed left, Typed right, int offs
 // is one, as a date in the session's format when `left` is a date; a number
 // and a date do not compare.
 Typed Generator::converted(const Typed& left, Typed right, int offset) {
+    if (right.parameter) return typedParameter(left, std::move(right));
     if (left.type == DataType::DateTime && isNumeric(right.type))
         throw errorAt(
             sql_, offset,
@@ -366,6 +387,45 @@ Typed Generator::converted(const Typed& left, Typed right, int offset) {
         return function(u"ora_to_date", {std::move(right)}, DataType::DateTime, offset);
     if (!isNumeric(left.type) || right.type != DataType::String) return right;
     return function(u"ora_text_num", {std::move(right)}, DataType::Unknown, offset);
+}
+
+// A parameter where it meets a number or a date, for an engine that would
+// otherwise take its type from the other operand's exact type (a whole
+// number's, say) or leave it text.
+Typed Generator::typedParameter(const Typed& context, Typed parameter) const {
+    if (!target_.typedParameters || !parameter.parameter) return parameter;
+    if (isNumeric(context.type))
+        return sqliteCast(parameter, target_.numberType, DataType::Float, parameter.reach.stackAt);
+    if (context.type == DataType::DateTime)
+        return sqliteCast(parameter, target_.dateType, DataType::DateTime, parameter.reach.stackAt);
+    return parameter;
+}
+
+// A number or date as the host writes it where text is wanted, for an
+// engine that does not convert by itself.
+Typed Generator::textOf(Typed value, int offset) const {
+    if (!target_.explicitConversions) return value;
+    if (isNumeric(value.type))
+        return function(u"ora_num_text", {std::move(value)}, DataType::String, offset);
+    if (value.type == DataType::DateTime)
+        return function(u"ora_date_to_char", {std::move(value)}, DataType::String, offset);
+    return value;
+}
+
+// `value` converted to the type of `like`, as the host converts the later
+// arguments of NVL, COALESCE, GREATEST and DECODE's results, for an engine
+// that does not convert by itself.
+Typed Generator::coerced(const Typed& like, Typed value, int offset) {
+    if (!target_.explicitConversions || value.type == like.type) return value;
+    if (like.type == DataType::String) return textOf(std::move(value), offset);
+    return converted(like, std::move(value), offset);
+}
+
+// A value stored in a column, converted as the host converts it.
+Typed Generator::assigned(const OutputColumn& column, Typed value, int offset) {
+    Typed stored = leaf(QString(), column.type, offset);
+    stored.timestamp = column.timestamp;
+    return coerced(stored, std::move(value), offset);
 }
 
 std::vector<Typed> Generator::arguments(const Expr& e, const Scope& scope) {
@@ -399,15 +459,16 @@ Typed Generator::routineCall(const QualifiedName& name, const Expr* call, const 
                     routine->result, offset);
 }
 
-// "x IS NULL", "x IS y": NULL matches NULL.
+// "x IS NULL", "x IS y" (the target's NULL-safe equality): NULL matches NULL.
 Typed Generator::isTest(const Typed& value, const Typed* other, bool negated, int offset) const {
     Piece p(offset);
     p.add(operand(value, Prec::Additive), 0);
-    p << (negated ? QStringLiteral(" IS NOT ") : QStringLiteral(" IS "));
-    if (other)
+    if (other) {
+        p << u" " << (negated ? target_.nullSafeNotEqual : target_.nullSafeEqual) << u" ";
         p.add(operand(*other, Prec::Additive), negated ? 3 : 2);
-    else
-        p << u"NULL";
+    } else {
+        p << (negated ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
+    }
     p.reaches(4);
     return node(p, DataType::Unknown, Prec::Comparison);
 }
@@ -471,10 +532,22 @@ Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope)
         return aggregate(name, e, scope);
     if (e.star || e.distinct) fail(e.offset, QStringLiteral("* or DISTINCT in ") + name);
 
-    const std::vector<Typed> args = arguments(e, scope);
+    std::vector<Typed> args = arguments(e, scope);
     const auto host = [&](const char* function, DataType type) {
         return this->function(QString::fromLatin1(function), args, type, e.offset);
     };
+    // Later arguments take the type of the one at `first`, as the host converts them.
+    const auto coerceFrom = [&](size_t first, size_t step) {
+        for (size_t i = first + step; i < args.size(); i += step)
+            args[i] = coerced(args[first], std::move(args[i]), e.offset);
+    };
+    if (name == u"NVL" || name == u"COALESCE" || name == u"GREATEST" || name == u"LEAST")
+        coerceFrom(0, 1);
+    if (name == u"NVL2") coerceFrom(1, 1);
+    if (name == u"DECODE" && n >= 3) {
+        coerceFrom(2, 2);
+        if (n % 2 == 0) args.back() = coerced(args[2], std::move(args.back()), e.offset);
+    }
 
     if (name == u"NVL") {
         need(2, 2);

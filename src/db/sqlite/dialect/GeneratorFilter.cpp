@@ -44,7 +44,7 @@ bool isDecode(const Expr& e) {
 }  // namespace
 
 std::optional<Typed> Generator::wildcardFilter(const Expr& e, const Scope& scope) {
-    if (e.op != u"=") return std::nullopt;
+    if (e.op != u"=" || !target_.wildcardRange) return std::nullopt;
     if (isDecode(*e.args[1])) return wildcardFilter(*e.args[0], *e.args[1], scope, e.offset);
     if (isDecode(*e.args[0])) return wildcardFilter(*e.args[1], *e.args[0], scope, e.offset);
     return std::nullopt;
@@ -58,8 +58,7 @@ std::optional<Typed> Generator::wildcardFilter(const Expr& column, const Expr& d
         decode.args[2]->kind != Expr::Kind::Column || !isConstant(*decode.args[1]))
         return std::nullopt;
     const std::optional<Resolved> c = resolve(column.name, scope);
-    if (!c || c->source->sqliteTable.isEmpty() || !c->source->readFrom.isEmpty())
-        return std::nullopt;
+    if (!c || c->source->fullName.isEmpty() || !c->source->readFrom.isEmpty()) return std::nullopt;
     const std::optional<Affinity> affinity = c->column->affinity;
     if (!affinity || *affinity == Affinity::Blob) return std::nullopt;
     const std::optional<Resolved> same = resolve(decode.args[2]->name, scope);

@@ -24,38 +24,47 @@ QString typeWord(DataType t) {
 }
 
 // CAST's targets, by what the value becomes.
-enum class Target { Number, WholeNumber, Text, FixedText, Date, Timestamp, Unimplemented, None };
+enum class CastTarget {
+    Number,
+    WholeNumber,
+    Text,
+    FixedText,
+    Date,
+    Timestamp,
+    Unimplemented,
+    None
+};
 
-Target targetOf(const QString& name) {
-    static const QHash<QString, Target> targets = {
-        {QStringLiteral("NUMBER"), Target::Number},
-        {QStringLiteral("DECIMAL"), Target::WholeNumber},
-        {QStringLiteral("DEC"), Target::WholeNumber},
-        {QStringLiteral("NUMERIC"), Target::WholeNumber},
-        {QStringLiteral("INTEGER"), Target::WholeNumber},
-        {QStringLiteral("INT"), Target::WholeNumber},
-        {QStringLiteral("SMALLINT"), Target::WholeNumber},
-        {QStringLiteral("VARCHAR2"), Target::Text},
-        {QStringLiteral("VARCHAR"), Target::Text},
-        {QStringLiteral("NVARCHAR2"), Target::Text},
-        {QStringLiteral("CHAR"), Target::FixedText},
-        {QStringLiteral("NCHAR"), Target::FixedText},
-        {QStringLiteral("CHARACTER"), Target::FixedText},
-        {QStringLiteral("DATE"), Target::Date},
-        {QStringLiteral("TIMESTAMP"), Target::Timestamp},
-        {QStringLiteral("FLOAT"), Target::Unimplemented},
-        {QStringLiteral("REAL"), Target::Unimplemented},
-        {QStringLiteral("BINARY_FLOAT"), Target::Unimplemented},
-        {QStringLiteral("BINARY_DOUBLE"), Target::Unimplemented},
-        {QStringLiteral("RAW"), Target::Unimplemented},
-        {QStringLiteral("LONG"), Target::Unimplemented},
-        {QStringLiteral("CLOB"), Target::Unimplemented},
-        {QStringLiteral("NCLOB"), Target::Unimplemented},
-        {QStringLiteral("BLOB"), Target::Unimplemented},
-        {QStringLiteral("ROWID"), Target::Unimplemented},
-        {QStringLiteral("UROWID"), Target::Unimplemented},
+CastTarget targetOf(const QString& name) {
+    static const QHash<QString, CastTarget> targets = {
+        {QStringLiteral("NUMBER"), CastTarget::Number},
+        {QStringLiteral("DECIMAL"), CastTarget::WholeNumber},
+        {QStringLiteral("DEC"), CastTarget::WholeNumber},
+        {QStringLiteral("NUMERIC"), CastTarget::WholeNumber},
+        {QStringLiteral("INTEGER"), CastTarget::WholeNumber},
+        {QStringLiteral("INT"), CastTarget::WholeNumber},
+        {QStringLiteral("SMALLINT"), CastTarget::WholeNumber},
+        {QStringLiteral("VARCHAR2"), CastTarget::Text},
+        {QStringLiteral("VARCHAR"), CastTarget::Text},
+        {QStringLiteral("NVARCHAR2"), CastTarget::Text},
+        {QStringLiteral("CHAR"), CastTarget::FixedText},
+        {QStringLiteral("NCHAR"), CastTarget::FixedText},
+        {QStringLiteral("CHARACTER"), CastTarget::FixedText},
+        {QStringLiteral("DATE"), CastTarget::Date},
+        {QStringLiteral("TIMESTAMP"), CastTarget::Timestamp},
+        {QStringLiteral("FLOAT"), CastTarget::Unimplemented},
+        {QStringLiteral("REAL"), CastTarget::Unimplemented},
+        {QStringLiteral("BINARY_FLOAT"), CastTarget::Unimplemented},
+        {QStringLiteral("BINARY_DOUBLE"), CastTarget::Unimplemented},
+        {QStringLiteral("RAW"), CastTarget::Unimplemented},
+        {QStringLiteral("LONG"), CastTarget::Unimplemented},
+        {QStringLiteral("CLOB"), CastTarget::Unimplemented},
+        {QStringLiteral("NCLOB"), CastTarget::Unimplemented},
+        {QStringLiteral("BLOB"), CastTarget::Unimplemented},
+        {QStringLiteral("ROWID"), CastTarget::Unimplemented},
+        {QStringLiteral("UROWID"), CastTarget::Unimplemented},
     };
-    return targets.value(name, Target::None);
+    return targets.value(name, CastTarget::None);
 }
 
 // Characters of a text, a surrogate pair counted once.
@@ -104,6 +113,15 @@ Typed Generator::extract(const Expr& e, const Scope& scope) {
         source = function(u"ora_date_add",
                           {source, leaf(QStringLiteral("0"), DataType::Integer, e.offset)},
                           DataType::DateTime, e.offset);
+    if (target_.nativeExtract) {
+        // "EXTRACT(field FROM x)" as one primary, the cast around it as SQLite's.
+        Piece p(e.offset);
+        p << u"EXTRACT(" << field->field << u" FROM ";
+        p.add(source, 2);
+        p << u")";
+        return sqliteCast(node(p, DataType::Float, Prec::Primary), u"INTEGER", DataType::Integer,
+                          e.offset);
+    }
     const Typed text = function(
         u"strftime", {leaf(QString::fromLatin1(field->format), DataType::String, e.offset), source},
         DataType::String, e.offset);
@@ -138,27 +156,28 @@ Typed Generator::trimCharacter(const Expr& e, const Scope& scope) {
 Typed Generator::cast(const Expr& e, const Scope& scope) {
     Typed value = expr(*e.args[0], scope);
     const TypeName& type = e.type;
-    const Target target = targetOf(type.name);
-    if (target == Target::None)
+    const CastTarget target = targetOf(type.name);
+    if (target == CastTarget::None)
         throw errorAt(sql_, e.offset, QStringLiteral("ORA-00902: invalid datatype"));
-    if (target == Target::Unimplemented) fail(e.offset, QStringLiteral("CAST AS ") + type.name);
-    const bool sized = target == Target::Number || type.name == u"DECIMAL" || type.name == u"DEC" ||
-                       type.name == u"NUMERIC" || target == Target::Text ||
-                       target == Target::FixedText || target == Target::Timestamp;
+    if (target == CastTarget::Unimplemented) fail(e.offset, QStringLiteral("CAST AS ") + type.name);
+    const bool sized = target == CastTarget::Number || type.name == u"DECIMAL" ||
+                       type.name == u"DEC" || type.name == u"NUMERIC" ||
+                       target == CastTarget::Text || target == CastTarget::FixedText ||
+                       target == CastTarget::Timestamp;
     if ((type.size && !sized) ||
-        (type.scale && target != Target::Number && target != Target::WholeNumber))
+        (type.scale && target != CastTarget::Number && target != CastTarget::WholeNumber))
         throw errorAt(sql_, e.offset, QStringLiteral("ORA-00907: missing right parenthesis"));
     // NULL becomes a NULL of the type.
     if (e.args[0]->kind == Expr::Kind::Null) value.type = DataType::Unknown;
     switch (target) {
-        case Target::Number:
-        case Target::WholeNumber:
+        case CastTarget::Number:
+        case CastTarget::WholeNumber:
             return castToNumber(std::move(value), type, e.offset);
-        case Target::Text:
-        case Target::FixedText:
+        case CastTarget::Text:
+        case CastTarget::FixedText:
             return castToText(std::move(value), type, e.offset);
         default:
-            return castToDate(std::move(value), target == Target::Timestamp, e.offset);
+            return castToDate(std::move(value), target == CastTarget::Timestamp, e.offset);
     }
 }
 
@@ -205,7 +224,7 @@ Typed Generator::castToNumber(Typed value, const TypeName& type, int offset) con
 // To VARCHAR2(n) or CHAR(n): numbers and dates as the host writes them,
 // refused when longer than n, CHAR padded with blanks to n.
 Typed Generator::castToText(Typed value, const TypeName& type, int offset) const {
-    const bool fixed = targetOf(type.name) == Target::FixedText;
+    const bool fixed = targetOf(type.name) == CastTarget::FixedText;
     if (!type.size && !fixed)
         throw errorAt(sql_, offset, QStringLiteral("ORA-00906: missing left parenthesis"));
     const int length = type.size.value_or(1);
@@ -286,8 +305,12 @@ Typed Generator::quantified(const Expr& e, const Scope& scope) {
         p.reaches(4);
         return node(p, DataType::Unknown, Prec::Primary);
     };
+    // The answer is a condition: a boolean where the engine has them.
     const auto number = [&](const char* value) {
-        return leaf(QString::fromLatin1(value), DataType::Integer, e.offset);
+        QString text = QString::fromLatin1(value);
+        if (target_.booleanConditions && text != u"NULL")
+            text = text == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        return leaf(text, DataType::Integer, e.offset);
     };
     const Typed decided =
         all ? prefixed(u"NOT", test, Prec::Not, DataType::Unknown, e.offset) : test;
@@ -324,7 +347,9 @@ Typed Generator::datetime(const Expr& e) const {
     if (part(7) != 0) fail(e.offset, QStringLiteral("fractions of a second"));
     const QDateTime value =
         naiveDateTime(QDate(part(1), part(2), part(3)), QTime(part(4), part(5), part(6)));
-    Typed t = leaf(quoteString(toStorageText(value)), DataType::DateTime, e.offset);
+    const QString stored = quoteString(toStorageText(value));
+    Typed t = leaf(target_.typedDateLiterals ? u"TIMESTAMP " + stored : stored, DataType::DateTime,
+                   e.offset);
     t.timestamp = timestamp;
     return t;
 }

@@ -327,13 +327,14 @@ Piece Generator::fromClause(const SelectCore& c, Scope& scope, std::vector<const
         const size_t i = order[k];
         const Source& s = scope.sources[i];
         const bool joined = !joinConditions[i].empty();
-        if (k > 0) sql << (joined ? u" LEFT JOIN " : u", ");
+        if (k > 0)
+            sql << (joined ? u" LEFT JOIN " : target_.commaBindsLoosely ? u" CROSS JOIN " : u", ");
         if (s.ref->subquery) {
             sql << u"(";
             fromItem(sql, subqueries[i].sql, subqueries[i].reach, 6);
             sql << u")";
         } else {
-            sql << quoteIdentifier(s.sqliteTable);
+            sql << s.tableSql;
         }
         sql << u" AS " << quoteIdentifier(s.name);
         sql.reaches(10);
@@ -375,8 +376,8 @@ void Generator::selectList(Piece& query, const SelectCore& c, const Scope& scope
         bool matched = false;
         for (const Source& s : scope.sources) {
             if (!e.name.empty() && s.name != e.name.back().text) continue;
-            if (e.name.size() == 2 && s.sqliteTable.compare(e.name[0].text + u'.' + e.name[1].text,
-                                                            Qt::CaseInsensitive) != 0)
+            if (e.name.size() == 2 && s.fullName.compare(e.name[0].text + u'.' + e.name[1].text,
+                                                         Qt::CaseInsensitive) != 0)
                 continue;
             matched = true;
             for (const OutputColumn& col : s.columns) {

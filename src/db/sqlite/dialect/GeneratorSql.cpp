@@ -57,7 +57,7 @@ Typed Generator::function(QStringView name, const std::vector<Typed>& args, Data
     if (args.size() > sqliteArgumentLimit)
         throw errorAt(sql_, offset, QStringLiteral("ORA-00939: too many arguments for function"));
     Piece p(offset);
-    p << name << u"(";
+    p << target_.functionName(name) << u"(";
     p.reaches(args.empty() ? 3 : 5);
     for (size_t i = 0; i < args.size(); ++i) {
         if (i > 0) p << u", ";

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <memory>
 
-#include "Catalog.h"
+#include "SqliteCatalog.h"
 #include "db/sqlite/Routines.h"
 #include "db/sqlite/SqlTranslator.h"
 
@@ -16,7 +16,7 @@ namespace db::sqlite::dialect {
 class OracleTranslator final : public SqlTranslator {
 public:
     OracleTranslator(sqlite3* db, const RoutineRegistry& routines,
-                     Catalog::Visibility visible = nullptr);
+                     SqliteCatalog::Visibility visible = nullptr);
 
     Translation translate(const QString& sql) override;
     bool emptyStringIsNull() const override { return true; }
@@ -24,9 +24,7 @@ public:
     bool keeps(const QString& sql) const { return cache_.contains(sql); }
 
 private:
-    Translation generate(const QString& sql);
-
-    Catalog catalog_;
+    SqliteCatalog catalog_;
     const RoutineRegistry& routines_;
     QHash<QString, Translation> cache_;
 };

@@ -43,6 +43,8 @@ struct Typed {
     bool fixedWidth = false;
     // A date with its time of day to hand (a TIMESTAMP rather than a DATE).
     bool timestamp = false;
+    // A parameter (:NAME) as it stands.
+    bool parameter = false;
 };
 
 // A construct written token by token, each operand read as deep in SQLite's

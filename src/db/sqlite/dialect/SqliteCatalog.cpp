@@ -1,10 +1,11 @@
-#include "Catalog.h"
+#include "SqliteCatalog.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 
 #include "DeclaredType.h"
+#include "Generator.h"
 
 namespace db::sqlite::dialect {
 namespace {
@@ -42,24 +43,18 @@ std::vector<std::vector<QString>> uniqueKeysOf(sqlite3* db, const QByteArray& ta
 
 }  // namespace
 
-const ColumnInfo* TableInfo::column(const QString& columnName) const {
-    for (const ColumnInfo& c : columns)
-        if (c.name == columnName) return &c;
-    return nullptr;
-}
-
-const TableInfo* Catalog::find(const QString& schema, const QString& table) {
+const TableInfo* SqliteCatalog::find(const QString& schema, const QString& table) {
     if (!loaded_) load();
     const TableInfo* found = lookup(schema, table);
     if (!found) {
         load();
         found = lookup(schema, table);
     }
-    if (found && visible_ && !visible_(found->sqliteName)) return nullptr;
+    if (found && visible_ && !visible_(found->fullName)) return nullptr;
     return found;
 }
 
-const TableInfo* Catalog::lookup(const QString& schema, const QString& table) {
+const TableInfo* SqliteCatalog::lookup(const QString& schema, const QString& table) {
     if (!schema.isEmpty()) {
         const auto found = tables_.constFind(schema + u'.' + table);
         return found == tables_.constEnd() ? nullptr : &found.value();
@@ -68,16 +63,16 @@ const TableInfo* Catalog::lookup(const QString& schema, const QString& table) {
     return plain == tables_.constEnd() ? nullptr : &plain.value();
 }
 
-const std::vector<std::vector<QString>>& Catalog::uniqueKeys(const TableInfo& table) {
-    auto known = uniqueKeys_.find(table.sqliteName);
+const std::vector<std::vector<QString>>& SqliteCatalog::uniqueKeys(const TableInfo& table) {
+    auto known = uniqueKeys_.find(table.fullName);
     if (known != uniqueKeys_.end()) return known.value();
-    std::vector<std::vector<QString>> keys = uniqueKeysOf(db_, table.sqliteName.toUtf8());
+    std::vector<std::vector<QString>> keys = uniqueKeysOf(db_, table.fullName.toUtf8());
     // An INTEGER PRIMARY KEY stays outside the index list.
     if (!table.primaryKey.empty()) keys.push_back(table.primaryKey);
-    return uniqueKeys_.insert(table.sqliteName, std::move(keys)).value();
+    return uniqueKeys_.insert(table.fullName, std::move(keys)).value();
 }
 
-void Catalog::load() {
+void SqliteCatalog::load() {
     loaded_ = true;
     tables_.clear();
     uniqueKeys_.clear();
@@ -87,9 +82,9 @@ void Catalog::load() {
         return;
     while (sqlite3_step(list) == SQLITE_ROW) {
         TableInfo t;
-        t.sqliteName =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
-        const QString upper = t.sqliteName.toUpper();
+        t.fullName = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+        t.sql = quoteIdentifier(t.fullName);
+        const QString upper = t.fullName.toUpper();
         const qsizetype dot = upper.indexOf(u'.');
         t.schema = dot < 0 ? QString() : upper.left(dot);
         t.name = dot < 0 ? upper : upper.mid(dot + 1);
@@ -98,7 +93,7 @@ void Catalog::load() {
         std::vector<std::pair<int, QString>> primaryKey;  // position in the key, column
         const QByteArray pragma = "SELECT name, type, pk FROM pragma_table_info(?1)";
         if (sqlite3_prepare_v2(db_, pragma.constData(), -1, &info, nullptr) == SQLITE_OK) {
-            const QByteArray name = t.sqliteName.toUtf8();
+            const QByteArray name = t.fullName.toUtf8();
             sqlite3_bind_text(info, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
             while (sqlite3_step(info) == SQLITE_ROW) {
                 const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(info, 0));
