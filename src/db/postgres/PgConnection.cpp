@@ -4,6 +4,7 @@
 
 #include "ErrorMapping.h"
 #include "NamedParameters.h"
+#include "PgBlockStatement.h"
 #include "PgStatement.h"
 
 namespace db::postgres {
@@ -46,20 +47,55 @@ void PgConnection::executeNative(const QString& sql) {
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
 }
 
+std::vector<QStringList> PgConnection::queryNative(const QString& sql) {
+    if (!handle_->open()) throw notConnected();
+    handle_->claim(nullptr);
+    const QByteArray text = sql.toUtf8();
+    const Result result = checked(PQexec(handle_->conn, text.constData()), PGRES_TUPLES_OK);
+    std::vector<QStringList> rows;
+    const int columns = PQnfields(result.get());
+    for (int r = 0; r < PQntuples(result.get()); ++r) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << (PQgetisnull(result.get(), r, c)
+                        ? QString()
+                        : QString::fromUtf8(PQgetvalue(result.get(), r, c),
+                                            PQgetlength(result.get(), r, c)));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
     if (!handle_->open()) throw notConnected();
     const Translation translation = translator_->translate(sql);
-    const NumberedStatement numbered = numberParameters(translation.statement);
+    std::unique_ptr<Statement> statement;
+    if (translation.block) {
+        std::vector<std::unique_ptr<PgStatement>> statements;
+        for (const QString& text : translation.blockStatements)
+            statements.push_back(prepareOne(sql, text, {}));
+        statement = std::make_unique<PgBlockStatement>(handle_, std::move(statements), sql);
+    } else {
+        statement = prepareOne(sql, translation.statement, translation.columnTypes);
+    }
+    if (translation.secret) statement->forbidReuse();
+    return statement;
+}
+
+// `text`, the server's statement for `sql`, prepared under a name of its own.
+std::unique_ptr<PgStatement> PgConnection::prepareOne(const QString& sql, const QString& text,
+                                                      const std::vector<DataType>& columnTypes) {
+    const NumberedStatement numbered = numberParameters(text);
     handle_->claim(nullptr);
     const QByteArray name = "erp_" + QByteArray::number(++prepared_);
-    const QByteArray text = numbered.text.toUtf8();
-    checked(PQprepare(handle_->conn, name.constData(), text.constData(), 0, nullptr),
+    const QByteArray server = numbered.text.toUtf8();
+    checked(PQprepare(handle_->conn, name.constData(), server.constData(), 0, nullptr),
             PGRES_COMMAND_OK);
     const Result description =
         checked(PQdescribePrepared(handle_->conn, name.constData()), PGRES_COMMAND_OK);
     auto statement = std::make_unique<PgStatement>(handle_, name, sql, numbered.names,
-                                                   description.get(), translation.columnTypes);
-    if (translation.secret) statement->forbidReuse();
+                                                   description.get(), columnTypes);
+    statement->setEmptyStringIsNull(translator_->emptyStringIsNull());
     return statement;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "PgHandle.h"
 #include "SqlTranslator.h"
 #include "db/Driver.h"
 
 namespace db::postgres {
+
+class PgStatement;
 
 // A connection to a PostgreSQL server. Each distinct statement text is
 // translated (a pass-through unless a translator is set), its named
@@ -25,12 +29,18 @@ public:
     // Runs statements of the server's own dialect (schema set-up, settings);
     // several may be given at once, without parameters.
     void executeNative(const QString& sql);
+    // Runs one query of the server's own dialect, without parameters: its
+    // rows as text, NULL as a null QString.
+    std::vector<QStringList> queryNative(const QString& sql);
 
 protected:
     std::unique_ptr<Statement> prepare(const QString& sql) override;
     void closeConnection() override;
 
 private:
+    std::unique_ptr<PgStatement> prepareOne(const QString& sql, const QString& text,
+                                            const std::vector<DataType>& columnTypes);
+
     std::shared_ptr<PgHandle> handle_;
     std::unique_ptr<SqlTranslator> translator_;
     quint64 prepared_ = 0;  // names the server's prepared statements

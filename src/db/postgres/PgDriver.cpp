@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ErrorMapping.h"
+#include "OracleTranslator.h"
 #include "PgConnection.h"
 #include "db/ConnectionParams.h"
 
@@ -45,6 +46,20 @@ std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
 
 void registerPostgresDriver() {
     registerDriver(QStringLiteral("POSTGRESQL"), std::make_shared<PgDriver>());
+}
+
+void useHostDialect(PgConnection& connection, const ConnectionParams&) {
+    connection.setTranslator(std::make_unique<OracleTranslator>(connection));
+}
+
+void registerPostgresOracleDriver(PgDriver::Setup setup) {
+    registerDriver(
+        QStringLiteral("ORACLE POSTGRESQL"),
+        std::make_shared<PgDriver>(
+            [setup = std::move(setup)](PgConnection& connection, const ConnectionParams& params) {
+                useHostDialect(connection, params);
+                if (setup) setup(connection, params);
+            }));
 }
 
 }  // namespace db::postgres

@@ -30,4 +30,10 @@ private:
 // Registers the plain PostgreSQL driver as "POSTGRESQL".
 void registerPostgresDriver();
 
+// A set-up hook that puts the host's dialect in front of a connection.
+void useHostDialect(PgConnection& connection, const ConnectionParams& params);
+// Registers the PostgreSQL driver with the host's dialect in front as
+// "ORACLE POSTGRESQL", running `setup` after it on each new connection.
+void registerPostgresOracleDriver(PgDriver::Setup setup = nullptr);
+
 }  // namespace db::postgres

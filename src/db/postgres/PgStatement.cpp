@@ -158,6 +158,7 @@ void PgStatement::bind(int index, const QVariant& value, DataType type) {
         case DataType::String:
         case DataType::Unknown:
             values_[at] = value.toString().toUtf8();
+            nulls_[at] = values_[at].isEmpty() && emptyStringIsNull_;
             return;
     }
 }

@@ -40,6 +40,8 @@ public:
 
     // Reads the rest of the rows into memory: another statement needs the connection.
     void takeRest();
+    // An empty text bound to a parameter binds NULL.
+    void setEmptyStringIsNull(bool empty) { emptyStringIsNull_ = empty; }
 
 private:
     void send();
@@ -56,6 +58,7 @@ private:
     std::vector<QByteArray> values_;
     std::vector<bool> nulls_;
     std::vector<int> formats_;  // 1: binary (blobs), 0: text
+    bool emptyStringIsNull_ = false;
     bool sent_ = false;         // since the last reset
     bool finished_ = false;     // every result of the run read
     std::deque<Result> taken_;  // rows read ahead by takeRest

@@ -15,6 +15,9 @@ struct Translation {
     std::vector<DataType> columnTypes;
     // The text carries a password: the prepared statement is not kept for reuse.
     bool secret = false;
+    // A block: `blockStatements` run in order as one unit (`statement` unused).
+    bool block = false;
+    std::vector<QString> blockStatements;
 };
 
 // The translation stage in front of the server: turns a statement written
@@ -25,12 +28,14 @@ class SqlTranslator {
 public:
     virtual ~SqlTranslator() = default;
     virtual Translation translate(const QString& sql) = 0;
+    // Whether an empty text bound to a parameter stands for NULL.
+    virtual bool emptyStringIsNull() const { return false; }
 };
 
 // Hands statements to the server as written.
 class PassThroughTranslator final : public SqlTranslator {
 public:
-    Translation translate(const QString& sql) override { return {sql, {}, false}; }
+    Translation translate(const QString& sql) override { return {sql, {}, false, false, {}}; }
 };
 
 }  // namespace db::postgres

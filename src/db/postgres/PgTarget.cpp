@@ -1,0 +1,29 @@
+#include "PgTarget.h"
+
+namespace db::postgres {
+
+const sqlite::dialect::Target& postgresTarget() {
+    static const sqlite::dialect::Target target = [] {
+        sqlite::dialect::Target t;
+        t.functionSchema = QStringLiteral("ora");
+        t.nullSafeEqual = QStringLiteral("IS NOT DISTINCT FROM");
+        t.nullSafeNotEqual = QStringLiteral("IS DISTINCT FROM");
+        t.booleanConditions = true;
+        t.stableRowIds = false;  // ctid moves with every update
+        t.typedDateLiterals = true;
+        t.likeEscapesByDefault = true;
+        t.commaBindsLoosely = true;
+        t.derivedTablesNeedNames = true;
+        t.paddedTextType = QStringLiteral("bpchar");
+        t.explicitConversions = true;
+        t.typedParameters = true;
+        t.numberType = QStringLiteral("numeric");
+        t.dateType = QStringLiteral("timestamp");
+        t.nativeExtract = true;
+        t.wildcardRange = false;
+        return t;
+    }();
+    return target;
+}
+
+}  // namespace db::postgres
