@@ -66,6 +66,12 @@ std::vector<QStringList> PgConnection::queryNative(const QString& sql) {
     return rows;
 }
 
+pg_conn* PgConnection::nativeConnection() {
+    if (!handle_->open()) throw notConnected();
+    handle_->claim(nullptr);
+    return handle_->conn;
+}
+
 std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
     if (!handle_->open()) throw notConnected();
     const Translation translation = translator_->translate(sql);

@@ -33,6 +33,10 @@ public:
     // rows as text, NULL as a null QString.
     std::vector<QStringList> queryNative(const QString& sql);
 
+    // The libpq connection, freed of any statement streaming rows, for what
+    // statements do not offer (COPY). Throws when the connection is closed.
+    pg_conn* nativeConnection();
+
 protected:
     std::unique_ptr<Statement> prepare(const QString& sql) override;
     void closeConnection() override;
