@@ -100,7 +100,7 @@ NumberedStatement numberParameters(const QString& sql) {
             copyTo(dollarQuoteEnd(sql, i));
         } else if (c == u':' && next == u':') {
             copyTo(i + 2);
-        } else if (c == u':' && isNameStart(next)) {
+        } else if (c == u':' && (isNameStart(next) || next.isDigit())) {  // the host's :1 too
             qsizetype end = i + 2;
             while (end < sql.size() && (sql[end].isLetterOrNumber() || sql[end] == u'_'))
                 ++end;

@@ -26,6 +26,7 @@ TEST(NumberedStatementTest, NumbersEachNameOnceAndLeavesQuotedTextAlone) {
          {"b"}},
         {"SELECT $$ :a $$, $t$ :b $t$, :c", "SELECT $$ :a $$, $t$ :b $t$, $1", {"c"}},
         {"SELECT :p2_x, :é", "SELECT $1, $2", {"p2_x", "é"}},
+        {"WHERE a = :1 AND b = :2 OR c = :1", "WHERE a = $1 AND b = $2 OR c = $1", {"1", "2"}},
         {"SELECT 'unterminated :a", "SELECT 'unterminated :a", {}},
         {"SELECT :", "SELECT :", {}},
     };
