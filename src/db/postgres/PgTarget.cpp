@@ -19,6 +19,7 @@ const sqlite::dialect::Target& postgresTarget() {
         t.typedParameters = true;
         t.numberType = QStringLiteral("numeric");
         t.dateType = QStringLiteral("timestamp");
+        t.textType = QStringLiteral("text");
         t.nativeExtract = true;
         t.wildcardRange = false;
         return t;

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <memory>
+
+#include "PgScratchDatabase.h"
 #include "ScratchDatabase.h"
 #include "db/Database.h"
+#include "db/Error.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "db/postgres/PgConnection.h"
+#include "db/postgres/PgDriver.h"
+#include "db/postgres/SqliteCopy.h"
 #include "db/sqlite/OracleDriver.h"
+#include "db/sqlite/SqliteConnection.h"
 
 // Host statements run through the ORACLE driver on a small file: table S.T
 // with the rows (1, 'um') and (2, 'dois').
@@ -28,4 +37,69 @@ struct DialectRunTest : ::testing::Test {
         q.open();
         return q.field(0).isNull() ? QStringLiteral("NULL") : q.field(0).asString();
     }
+};
+
+// The engines the host's statements run on: the embedded SQLite file and a
+// PostgreSQL server (skipped when no test server is named).
+enum class Engine { Sqlite, Postgres };
+
+inline std::string engineName(const ::testing::TestParamInfo<Engine>& info) {
+    return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+}
+
+// An error's host message, line by line, without the server's own wording
+// that the PostgreSQL driver adds ("... [SQLSTATE 42P01: ...]").
+inline QStringList hostMessage(const QString& message) {
+    static const QRegularExpression serverWording(QStringLiteral(" \\[SQLSTATE [^\\]]*\\]"));
+    QString host = message;
+    host.remove(serverWording);
+    return host.split(u'\n');
+}
+
+// One test body, two engines: the tables of `schema` (SQLite's SQL) made on
+// a file and, for PostgreSQL, copied with their rows to a scratch database
+// on the server; the statements go through the engine's dialect.
+class DialectEngineTest : public ::testing::TestWithParam<Engine> {
+protected:
+    explicit DialectEngineTest(
+        QString schema = QStringLiteral(
+            "CREATE TABLE \"S.T\" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));"
+            "INSERT INTO \"S.T\" VALUES (1, 'um'), (2, 'dois');"))
+        : scratch(schema) {}
+
+    void SetUp() override {
+        if (GetParam() == Engine::Postgres && !PgScratchDatabase::available())
+            GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
+        db::sqlite::registerOracleDriver();
+        db::postgres::registerPostgresOracleDriver();
+        if (GetParam() == Engine::Postgres) {
+            server = std::make_unique<PgScratchDatabase>();
+            db::sqlite::SqliteConnection file(scratch.path(),
+                                              db::sqlite::SqliteConnection::OpenMode::ReadWrite);
+            db::postgres::copySqliteDatabase(file.handle(), *server->connect());
+        }
+        database.setDatabaseName(QStringLiteral("Data_Base"));
+        database.setDriverName(server ? QStringLiteral("ORACLE POSTGRESQL")
+                                      : QStringLiteral("ORACLE"));
+        database.setParamsText(server ? server->paramsText() : scratch.paramsText());
+    }
+
+    // The first column of the first row ("NULL" for a null) of `sql` with
+    // `params` bound by name, or the host's error.
+    QString scalar(const QString& sql, const QVariantMap& params = {}) {
+        db::Query q(QStringLiteral("Data_Base"));
+        q.setSqlText(sql);
+        try {
+            for (auto p = params.begin(); p != params.end(); ++p)
+                q.paramByName(p.key()).setValue(p.value());
+            q.open();
+            return q.field(0).isNull() ? QStringLiteral("NULL") : q.field(0).asString();
+        } catch (const db::Error& e) {
+            return hostMessage(e.message()).join(u'\n');
+        }
+    }
+
+    ScratchDatabase scratch;
+    std::unique_ptr<PgScratchDatabase> server;
+    db::Database database;
 };

@@ -108,23 +108,6 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
     }
 }
 
-TEST_F(DialectRunTest, ABlockThatFailsUndoesItsOwnChanges) {
-    db::Query block(QStringLiteral("Data_Base"));
-    block.setSqlText(QStringLiteral(
-        "BEGIN  DELETE S.T WHERE K = 1;  INSERT INTO S.T (K, V) VALUES (2, 'dup');END;"));
-    EXPECT_EQ(errorOf([&] { block.execute(); }),
-              QStringLiteral("ORA-00001: unique constraint violated\nORA-06512: at line 1"));
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from s.t")), QStringLiteral("2"));
-
-    block.setSqlText(
-        QStringLiteral("BEGIN DELETE S.T WHERE K = :K; UPDATE S.T SET V = :V WHERE K <> :K; END;"));
-    block.paramByName(QStringLiteral("k")).setInteger(1);
-    block.paramByName(QStringLiteral("v")).setString(QStringLiteral("novo"));
-    block.execute();
-    EXPECT_EQ(block.rowsAffected(), 0);  // as the host counts a block
-    EXPECT_EQ(scalar(QStringLiteral("select v from s.t")), QStringLiteral("novo"));
-}
-
 TEST_F(DialectRunTest, AnEmptyTextBoundIsNull) {
     db::Query q(QStringLiteral("Data_Base"));
     q.setSqlText(QStringLiteral("select nvl(:p, 'nulo') r, :p || 'x' c from dual"));

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <iostream>
 
+#include "DialectRun.h"
 #include "GoldenCases.h"
 #include "HostSchema.h"
 #include "PgScratchDatabase.h"
@@ -305,21 +306,6 @@ const QHash<QString, QString> knownOnServer = {
      QStringLiteral("reads what the update with || and / (ora_concat, ora_div) leaves")},
     {QStringLiteral("user"), QStringLiteral("needs ora.ora_user")},
 };
-
-enum class Engine { Sqlite, Postgres };
-
-std::string engineName(const ::testing::TestParamInfo<Engine>& info) {
-    return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
-}
-
-// The server's own wording after the host's ("... [SQLSTATE 42P01: ...]") is
-// no part of the host's message.
-QStringList hostMessage(const QString& message) {
-    static const QRegularExpression serverWording(QStringLiteral(" \\[SQLSTATE [^\\]]*\\]"));
-    QString host = message;
-    host.remove(serverWording);
-    return host.split(u'\n');
-}
 
 // The stand-in host database with the fixture, on each engine; the
 // statements go through the dialect of the engine's driver.

@@ -389,15 +389,17 @@ Typed Generator::converted(const Typed& left, Typed right, int offset) {
     return function(u"ora_text_num", {std::move(right)}, DataType::Unknown, offset);
 }
 
-// A parameter where it meets a number or a date, for an engine that would
-// otherwise take its type from the other operand's exact type (a whole
-// number's, say) or leave it text.
+// A parameter where it meets a number, a date or a text, for an engine that
+// would otherwise take its type from the other operand's exact type (a whole
+// number's, say) or from whichever use comes first.
 Typed Generator::typedParameter(const Typed& context, Typed parameter) const {
     if (!target_.typedParameters || !parameter.parameter) return parameter;
     if (isNumeric(context.type))
         return sqliteCast(parameter, target_.numberType, DataType::Float, parameter.reach.stackAt);
     if (context.type == DataType::DateTime)
         return sqliteCast(parameter, target_.dateType, DataType::DateTime, parameter.reach.stackAt);
+    if (context.type == DataType::String)
+        return sqliteCast(parameter, target_.textType, DataType::String, parameter.reach.stackAt);
     return parameter;
 }
 
@@ -417,6 +419,7 @@ Typed Generator::textOf(Typed value, int offset) const {
 // that does not convert by itself.
 Typed Generator::coerced(const Typed& like, Typed value, int offset) {
     if (!target_.explicitConversions || value.type == like.type) return value;
+    if (value.parameter) return typedParameter(like, std::move(value));
     if (like.type == DataType::String) return textOf(std::move(value), offset);
     return converted(like, std::move(value), offset);
 }
@@ -461,8 +464,11 @@ Typed Generator::routineCall(const QualifiedName& name, const Expr* call, const 
 
 // "x IS NULL", "x IS y" (the target's NULL-safe equality): NULL matches NULL.
 Typed Generator::isTest(const Typed& value, const Typed* other, bool negated, int offset) const {
+    // A parameter tested alone for NULL has no type to take but text's.
+    const Typed tested =
+        other ? value : typedParameter(leaf(QString(), DataType::String, offset), value);
     Piece p(offset);
-    p.add(operand(value, Prec::Additive), 0);
+    p.add(operand(tested, Prec::Additive), 0);
     if (other) {
         p << u" " << (negated ? target_.nullSafeNotEqual : target_.nullSafeEqual) << u" ";
         p.add(operand(*other, Prec::Additive), negated ? 3 : 2);
@@ -572,7 +578,8 @@ Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope)
         size_t i = 1;
         for (; i + 1 < n; i += 2) {
             const Typed searched = converted(args[0], args[i], e.offset);
-            pairs.emplace_back(isTest(args[0], &searched, false, e.offset), args[i + 1]);
+            const Typed subject = typedParameter(searched, args[0]);
+            pairs.emplace_back(isTest(subject, &searched, false, e.offset), args[i + 1]);
         }
         return caseOf(nullptr, pairs, i < n ? &args[i] : nullptr, e.offset);
     }

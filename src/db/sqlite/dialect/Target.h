@@ -35,12 +35,13 @@ struct Target {
     // Text, numbers and dates do not convert by themselves: where the host
     // converts implicitly (assignments, NVL, ||, LIKE) the conversion is written.
     bool explicitConversions = false;
-    // A parameter takes its type from the first operand it meets: it is cast
-    // to the type of the number or date it is compared with, added to or
-    // assigned to, these types' names.
+    // A parameter takes one type from the first operand it meets: it is cast
+    // to the type of the number, date or text it is compared with, added to
+    // or assigned to, these types' names.
     bool typedParameters = false;
     QString numberType;
     QString dateType;
+    QString textType;
     // EXTRACT is the engine's own (otherwise strftime).
     bool nativeExtract = false;
     // "C = DECODE(E, K, C, E)" may be written as a range an index reads
