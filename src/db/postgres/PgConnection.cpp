@@ -46,6 +46,12 @@ void PgConnection::executeNative(const QString& sql) {
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
 }
 
+pg_conn* PgConnection::nativeConnection() {
+    if (!handle_->open()) throw notConnected();
+    handle_->claim(nullptr);
+    return handle_->conn;
+}
+
 std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
     if (!handle_->open()) throw notConnected();
     const Translation translation = translator_->translate(sql);

@@ -26,6 +26,10 @@ public:
     // several may be given at once, without parameters.
     void executeNative(const QString& sql);
 
+    // The libpq connection, freed of any statement streaming rows, for what
+    // statements do not offer (COPY). Throws when the connection is closed.
+    pg_conn* nativeConnection();
+
 protected:
     std::unique_ptr<Statement> prepare(const QString& sql) override;
     void closeConnection() override;
