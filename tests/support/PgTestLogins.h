@@ -15,6 +15,8 @@ public:
 
     // A new name made from `base` ("DEMO_1234_0"), to be dropped at the end.
     QString name(const char* base);
+    // A fixed name that the test makes (through a tool), dropped at the end.
+    void adopt(const QString& name) { names_ << name; }
 
 private:
     QStringList names_;
