@@ -21,4 +21,17 @@ void createDemoDatabase(const QString& path, const DemoOptions& options,
                         const QString& demoPassword, const QString& rolePassword,
                         const QString& adminPassword = {});
 
+// The same demo database on the PostgreSQL server that `url`
+// (postgresql://…, as its administrator) names: generated as above into a
+// temporary SQLite file, loaded with COPY (createServerDatabase), with the
+// accounts as the server's logins. Refuses a database that holds the host's
+// schemas already; on failure, removes what it made of them.
+void createDemoServerDatabase(const QString& url, const DemoOptions& options,
+                              const QString& demoPassword, const QString& rolePassword,
+                              const QString& adminPassword = {});
+
+// Whether `name` names a PostgreSQL server (postgresql://… or postgres://…)
+// rather than a database file.
+bool isServerUrl(const QString& name);
+
 }  // namespace hostdb

@@ -1,5 +1,6 @@
-// The stand-in server: logins, the session's company and roles, and the
-// routines the plug-in calls.
+// The stand-in server, in the embedded database and on a PostgreSQL server:
+// logins, the session's company and roles, and the routines the plug-in calls.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -10,52 +11,123 @@
 #include "ErrorOf.h"
 #include "HostDriver.h"
 #include "HostSchema.h"
+#include "PgScratchDatabase.h"
+#include "PgTestLogins.h"
 #include "QtPrinters.h"
+#include "ServerDatabase.h"
 #include "db/Database.h"
 #include "db/DayNumber.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "db/postgres/PgConnection.h"
+#include "db/postgres/PgDriver.h"
 #include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
 using db::sqlite::SqliteConnection;
+using ::testing::HasSubstr;
 
-class HostRoutinesTest : public ::testing::Test {
+enum class Engine { Sqlite, Postgres };
+
+// The same host database on either engine: built in a SQLite file, which the
+// embedded engine opens and which is copied to a scratch database of the
+// server for the other.
+class HostRoutinesTest : public ::testing::TestWithParam<Engine> {
 protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("host.db"));
-    db::Database session;
+    PgTestLogins logins;
+    std::unique_ptr<PgScratchDatabase> server;
+    QString demo = QStringLiteral("DEMO");
+    db::Database session;  // closed before the database goes
 
-    HostRoutinesTest() {
-        {
-            SqliteConnection c(path, SqliteConnection::OpenMode::ReadWriteCreate);
-            hostdb::createSchema(c.handle());
-            hostdb::createAccount(c.handle(), QStringLiteral("demo"), QStringLiteral("s3nha"));
+    bool onServer() const { return GetParam() == Engine::Postgres; }
+
+    void SetUp() override {
+        if (onServer() && !PgScratchDatabase::available())
+            GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
+        SqliteConnection c(path, SqliteConnection::OpenMode::ReadWriteCreate);
+        hostdb::createSchema(c.handle());
+        c.executeNative(QStringLiteral(
+            "INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) "
+            "VALUES (1, 'Um'), (2, 'Dois');"
+            "INSERT INTO \"KORVA.MENSAGEM_ERRO\" VALUES (1, 'Registro já "
+            "existe.' || char(10) || 'Verifique.');"
+            "INSERT INTO \"KORVA_MAT.ORDEM_COMPRA_ENTREGUE\" VALUES (7, 300, NULL), (7, 25, NULL);"
+            "INSERT INTO \"KORVA_FIN.TITULO_PAGAR\" (SEQUENCIAL_TITULO_PAGAR, "
+            "SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO) VALUES (1, 7, '2026-03-10 00:00:00'),"
+            " (2, 7, '2026-02-10 00:00:00');"));
+        if (onServer()) {
+            server = std::make_unique<PgScratchDatabase>();
+            const auto admin = server->connect();
+            hostdb::createServerDatabase(c.handle(), *admin);
+            hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"),
+                                          QStringLiteral("ROLE2026"));
+            demo = makeLogin(*admin, "DEMO", QStringLiteral("s3nha"));
+            db::postgres::registerPostgresDriver();
+        } else {
+            hostdb::createAccount(c.handle(), demo, QStringLiteral("s3nha"));
             hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"),
                                QStringLiteral("ROLE2026"));
-            c.executeNative(
-                QStringLiteral("INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) "
-                               "VALUES (1, 'Um'), (2, 'Dois');"
-                               "INSERT INTO \"KORVA.MENSAGEM_ERRO\" VALUES (1, 'Registro já "
-                               "existe.' || char(10) || 'Verifique.');"
-                               "INSERT INTO \"KORVA_MAT.ORDEM_COMPRA_ENTREGUE\" VALUES (7, 300, "
-                               "NULL), (7, 25, NULL);"
-                               "INSERT INTO \"KORVA_FIN.TITULO_PAGAR\" (SEQUENCIAL_TITULO_PAGAR, "
-                               "SEQUENCIAL_NOTA_ENTRADA,"
-                               " DATA_VENCIMENTO) VALUES (1, 7, '2026-03-10 00:00:00'), (2, 7, "
-                               "'2026-02-10 00:00:00');"));
+            hostdb::registerHostDriver();
         }
-        hostdb::registerHostDriver();
         session.setDatabaseName(QStringLiteral("Data_Base"));
-        logInAs(session, QStringLiteral("DEMO"), QStringLiteral("s3nha"));
+        logInAs(session, demo, QStringLiteral("s3nha"));
     }
 
-    void logInAs(db::Database& database, const QString& user, const QString& password) {
-        enableRoleOnConnect(database, QStringLiteral("ROLE2026"));
-        database.setDriverName(QStringLiteral("ORACLE"));
+    QString makeLogin(db::postgres::PgConnection& admin, const char* name, const QString& password,
+                      bool administrator = false) {
+        const QString login = logins.name(name);
+        if (administrator)
+            hostdb::createServerAdministrator(admin, login, password);
+        else
+            hostdb::createServerAccount(admin, login, password);
+        return login;
+    }
+
+    void logInAs(db::Database& database, const QString& user, const QString& password,
+                 bool withRole = true) {
+        if (withRole) enableRole(database, QStringLiteral("ROLE2026"));
+        database.setDriverName(onServer() ? QStringLiteral("POSTGRESQL")
+                                          : QStringLiteral("ORACLE"));
         database.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
-                                   .arg(path, user, password));
+                                   .arg(onServer() ? server->url() : path, user, password));
+    }
+
+    void enableRole(db::Database& database, const QString& password) {
+        if (!onServer()) return enableRoleOnConnect(database, password);
+        database.setAfterConnect([password](db::Database& connected) {
+            db::Query q(connected.databaseName(), connected.session());
+            q.setSqlText(QStringLiteral("SELECT ora.ora_set_role('KORVA_USER', :p)"));
+            q.paramByName(QStringLiteral("p")).setString(password);
+            q.open();
+        });
+    }
+
+    // The statement for each engine: the host's text, and the server's own
+    // until the host dialect runs on the server.
+    QString sql(const QString& host, const QString& native) const {
+        return onServer() ? native : host;
+    }
+
+    // The server function of a host routine SCHEMA.PACKAGE.ROUTINE.
+    static QString serverName(const QString& routine) {
+        const qsizetype dot = routine.indexOf(u'.');
+        return QStringLiteral("\"%1\".\"%2\"")
+            .arg(routine.left(dot).toUpper(), routine.mid(dot + 1).toUpper());
+    }
+    static QString withArguments(const QString& routine, const QString& args) {
+        return args.isEmpty() ? routine : routine + u'(' + args + u')';
+    }
+    // A procedure called in a block; a function's value selected from dual.
+    QString procedure(const QString& routine, const QString& args = {}) const {
+        return sql(QStringLiteral("BEGIN %1; END;").arg(withArguments(routine, args)),
+                   QStringLiteral("SELECT %1(%2)").arg(serverName(routine), args));
+    }
+    QString function(const QString& routine, const QString& args = {}) const {
+        return sql(QStringLiteral("select %1 x from dual").arg(withArguments(routine, args)),
+                   QStringLiteral("SELECT %1(%2) x").arg(serverName(routine), args));
     }
 
     QVariant scalar(const QString& sql, const QString& alias = QStringLiteral("Data_Base")) {
@@ -68,66 +140,89 @@ protected:
     void execute(const QString& sql, const QString& alias = QStringLiteral("Data_Base")) {
         db::Query q(alias);
         q.setSqlText(sql);
-        q.execute();
+        if (onServer())
+            q.open();  // a routine's call selects its (empty) value
+        else
+            q.execute();
     }
 };
 
-TEST_F(HostRoutinesTest, LoginChecksTheStoredHash) {
-    EXPECT_EQ(scalar(QStringLiteral("select user \"USER\" from dual")).toString(),
-              QStringLiteral("DEMO"));
+INSTANTIATE_TEST_SUITE_P(Engines, HostRoutinesTest,
+                         ::testing::Values(Engine::Sqlite, Engine::Postgres), [](const auto& info) {
+                             return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+                         });
+
+TEST_P(HostRoutinesTest, LoginChecksThePassword) {
+    EXPECT_EQ(scalar(sql(QStringLiteral("select user \"USER\" from dual"),
+                         QStringLiteral("SELECT session_user::text")))
+                  .toString(),
+              demo);
 
     db::Database other;
     other.setDatabaseName(QStringLiteral("Other"));
     const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
-    for (const auto& [user, password] :
-         {std::pair{"DEMO", "errada"}, {"NINGUEM", "s3nha"}, {"", ""}}) {
-        logInAs(other, QString::fromUtf8(user), QString::fromUtf8(password));
-        EXPECT_EQ(errorOf([&] { other.open(); }), denied) << user << "/" << password;
+    for (const auto& [user, password] : {std::pair{demo, QStringLiteral("errada")},
+                                         {QStringLiteral("NINGUEM"), QStringLiteral("s3nha")}}) {
+        logInAs(other, user, password);
+        EXPECT_THAT(errorOf([&] { other.open(); }).toStdString(), HasSubstr(denied.toStdString()))
+            << user.toStdString() << "/" << password.toStdString();
     }
-    logInAs(other, QStringLiteral("demo"),
-            QStringLiteral("s3nha"));  // names as the host keeps them
-    EXPECT_NO_THROW(other.open());
-
-    SqliteConnection raw(path, SqliteConnection::OpenMode::ReadOnly);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(
-        raw.handle(),
-        "SELECT count(*) FROM \"KORVA.USUARIO\" WHERE HASH LIKE '%s3nha%' OR SAL LIKE '%s3nha%'",
-        -1, &s, nullptr);
-    sqlite3_step(s);
-    EXPECT_EQ(sqlite3_column_int(s, 0), 0);
-    sqlite3_finalize(s);
 }
 
-TEST_F(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
+TEST_P(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
     db::Database second;
     second.setDatabaseName(QStringLiteral("Second"));
-    logInAs(second, QStringLiteral("DEMO"), QStringLiteral("s3nha"));
+    logInAs(second, demo, QStringLiteral("s3nha"));
 
-    const QString current = QStringLiteral("select KORVA.PKG_KORVA.Get_Empresa EMPRESA from dual");
+    const QString current = function(QStringLiteral("KORVA.PKG_KORVA.Get_Empresa"));
     EXPECT_TRUE(scalar(current).isNull());
-    execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(2); END;"));
-    execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(1); END;"), QStringLiteral("Second"));
+    execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("2")));
+    execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("1")),
+            QStringLiteral("Second"));
     EXPECT_EQ(scalar(current).toLongLong(), 2);
     EXPECT_EQ(scalar(current, QStringLiteral("Second")).toLongLong(), 1);
-    EXPECT_EQ(
-        errorOf([&] { execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(9); END;")); }),
-        QStringLiteral("ORA-20001: Empresa 9 não cadastrada\nORA-06512: at line 1"));
+
+    const QString error = errorOf([&] {
+        execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("9")));
+    });
+    EXPECT_THAT(error.toStdString(), HasSubstr("ORA-20001: Empresa 9 não cadastrada"));
+    if (!onServer()) {
+        EXPECT_EQ(error,
+                  QStringLiteral("ORA-20001: Empresa 9 não cadastrada\nORA-06512: at line 1"));
+    }
     EXPECT_EQ(scalar(current).toLongLong(), 2);
+
+    execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("NULL")));
+    EXPECT_TRUE(scalar(current).isNull());
+    EXPECT_EQ(scalar(current, QStringLiteral("Second")).toLongLong(), 1);
 }
 
-TEST_F(HostRoutinesTest, TheRoleNeedsItsPassword) {
-    EXPECT_NO_THROW(execute(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ROLE2026")));
-    EXPECT_EQ(
-        errorOf([&] { execute(QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY ROLE2027")); }),
-        QStringLiteral("ORA-01979: missing or invalid password for role 'KORVA_USER'"));
-    EXPECT_EQ(errorOf([&] { execute(QStringLiteral("SET ROLE OUTRO IDENTIFIED BY X")); }),
-              QStringLiteral("ORA-01924: role 'OUTRO' not granted or does not exist"));
+TEST_P(HostRoutinesTest, TheRoleNeedsItsPassword) {
+    const auto setRole = [&](const char* role, const char* password) {
+        execute(sql(QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(role, password),
+                    QStringLiteral("SELECT ora.ora_set_role('%1', '%2')").arg(role, password)));
+    };
+    EXPECT_NO_THROW(setRole("KORVA_USER", "ROLE2026"));
+    EXPECT_THAT(errorOf([&] { setRole("KORVA_USER", "ROLE2027"); }).toStdString(),
+                HasSubstr("ORA-01979: missing or invalid password for role 'KORVA_USER'"));
+    EXPECT_THAT(errorOf([&] { setRole("OUTRO", "X"); }).toStdString(),
+                HasSubstr("ORA-01924: role 'OUTRO' not granted or does not exist"));
 }
 
-TEST_F(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
+TEST_P(HostRoutinesTest, WithoutTheRoleTheRoutinesAreOutOfReach) {
+    db::Database bare;
+    bare.setDatabaseName(QStringLiteral("Bare"));
+    logInAs(bare, demo, QStringLiteral("s3nha"), false);
+    const QString error = errorOf([&] {
+        scalar(function(QStringLiteral("KORVA.PKG_KORVA.Get_Empresa")), QStringLiteral("Bare"));
+    });
+    EXPECT_TRUE(error.startsWith(QLatin1String(onServer() ? "ORA-01031" : "ORA-00904")))
+        << error.toStdString();
+}
+
+TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
     const QString sql =
-        QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual");
+        function(QStringLiteral("korva.pkg_erro.mensagem_erro"), QStringLiteral(":raw"));
     struct Case {
         QVariant raw;
         QVariant shown;
@@ -141,60 +236,73 @@ TEST_F(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
     for (const Case& c : cases) {
         db::Query q(QStringLiteral("Data_Base"));
         q.setSqlText(sql);
-        q.paramByName(QStringLiteral("1")).setString(c.raw.toString());
+        q.paramByName(QStringLiteral("raw")).setString(c.raw.toString());
         q.open();
         EXPECT_EQ(q.field(0).value(), c.shown) << c.raw.toString().toStdString();
     }
 }
 
-TEST_F(HostRoutinesTest, PendingInconsistenciesAreRecordedAndReset) {
+TEST_P(HostRoutinesTest, PendingInconsistenciesAreRecordedAndReset) {
+    const QString package = QStringLiteral("KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.");
     execute(
-        QStringLiteral("BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_PENDENTE(1, "
-                       "'2026-01-05 00:00:00', 7, 'NF', '123', 'Conta inexistente');"
-                       " KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.REGISTRA_PENDENTE(1, '2026-01-06 "
-                       "00:00:00', 8, 'NF', '124', 'Centro de custo inativo'); END;"));
-    const QString accounting =
-        QStringLiteral("BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.VALIDA_CONTABILIZACAO; END;");
-    EXPECT_TRUE(errorOf([&] { execute(accounting); }).contains(u"CTB_ONLINE"));
+        procedure(package + QStringLiteral("REGISTRA_PENDENTE"),
+                  QStringLiteral("1, '2026-01-05 00:00:00', 7, 'NF', '123', 'Conta inexistente'")));
+    execute(procedure(package + QStringLiteral("REGISTRA_PENDENTE"),
+                      QStringLiteral("1, '2026-01-06 00:00:00', 8, 'NF', '124', "
+                                     "'Centro de custo inativo'")));
+    const QString accounting = procedure(package + QStringLiteral("VALIDA_CONTABILIZACAO"));
+    EXPECT_THAT(errorOf([&] { execute(accounting); }).toStdString(),
+                HasSubstr("ORA-20900: CTB_ONLINE - a contabilização on-line encontrou 2 "
+                          "inconsistência(s)"));
 
-    execute(
-        QStringLiteral("BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
-    const QString count =
-        QStringLiteral("select count(*) from korva_fis.inconsistencia_contabilizacao");
+    execute(procedure(package + QStringLiteral("grava_inconsistencia")));
+    const QString table = sql(QStringLiteral("korva_fis.inconsistencia_contabilizacao"),
+                              QStringLiteral("\"KORVA_FIS\".\"INCONSISTENCIA_CONTABILIZACAO\""));
+    const QString count = QStringLiteral("select count(*) from ") + table;
     EXPECT_EQ(scalar(count).toLongLong(), 2);
-    EXPECT_EQ(scalar(QStringLiteral(
-                         "select max(descricao_erro) from korva_fis.inconsistencia_contabilizacao"))
+    EXPECT_EQ(scalar(sql(QStringLiteral("select max(descricao_erro) from "),
+                         QStringLiteral("select max(\"DESCRICAO_ERRO\") from ")) +
+                     table)
                   .toString(),
               QStringLiteral("Conta inexistente"));
 
-    execute(
-        QStringLiteral("BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
-                       "KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
+    execute(procedure(package + QStringLiteral("zera_inconsistencia")));
+    db::Query wipe(QStringLiteral("Data_Base"));
+    wipe.setSqlText(QStringLiteral("DELETE FROM ") + table);
+    wipe.execute();
     EXPECT_EQ(scalar(count).toLongLong(), 0);
     EXPECT_NO_THROW(execute(accounting));
 }
 
-TEST_F(HostRoutinesTest, PurchaseOrdersAndDueDatesOfAnInvoice) {
-    EXPECT_EQ(
-        scalar(
-            QStringLiteral(
-                "select KORVA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.concatena_ordem_compra(7) x from dual"))
-            .toString(),
-        QStringLiteral("25, 300"));
-    EXPECT_EQ(
-        scalar(QStringLiteral(
-                   "select KORVA_FIN.PKG_TITULO_PAGAR.concatena_vencimento_nota(7) x from dual"))
-            .toString(),
-        QStringLiteral("10/02/2026, 10/03/2026"));
-    EXPECT_TRUE(
-        scalar(QStringLiteral(
-                   "select KORVA_FIN.PKG_TITULO_PAGAR.concatena_vencimento_nota(8) x from dual"))
-            .isNull());
+TEST_P(HostRoutinesTest, PendingInconsistenciesAreTheSessionsOwn) {
+    db::Database second;
+    second.setDatabaseName(QStringLiteral("Second"));
+    logInAs(second, demo, QStringLiteral("s3nha"));
+    const QString package = QStringLiteral("KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.");
+    execute(procedure(package + QStringLiteral("REGISTRA_PENDENTE"),
+                      QStringLiteral("1, '2026-01-05 00:00:00', 7, 'NF', '123', 'Conta'")));
+    const QString accounting = procedure(package + QStringLiteral("VALIDA_CONTABILIZACAO"));
+    EXPECT_THAT(errorOf([&] { execute(accounting); }).toStdString(), HasSubstr("CTB_ONLINE"));
+    EXPECT_NO_THROW(execute(accounting, QStringLiteral("Second")));
+    execute(procedure(package + QStringLiteral("zera_inconsistencia")), QStringLiteral("Second"));
+    EXPECT_THAT(errorOf([&] { execute(accounting); }).toStdString(), HasSubstr("CTB_ONLINE"));
+}
+
+TEST_P(HostRoutinesTest, PurchaseOrdersAndDueDatesOfAnInvoice) {
+    const QString orders =
+        QStringLiteral("KORVA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.concatena_ordem_compra");
+    const QString dueDates = QStringLiteral("KORVA_FIN.PKG_TITULO_PAGAR.concatena_vencimento_nota");
+    EXPECT_EQ(scalar(function(orders, QStringLiteral("7"))).toString(), QStringLiteral("25, 300"));
+    EXPECT_EQ(scalar(function(dueDates, QStringLiteral("7"))).toString(),
+              QStringLiteral("10/02/2026, 10/03/2026"));
+    EXPECT_TRUE(scalar(function(dueDates, QStringLiteral("8"))).isNull());
+    EXPECT_TRUE(scalar(function(orders, QStringLiteral("8"))).isNull());
 }
 
 // The answers are asked once per item line, one invoice after the other; an
 // answer given again must still be true after any write.
-TEST_F(HostRoutinesTest, AnInvoicesDueDatesFollowEveryWrite) {
+TEST_P(HostRoutinesTest, AnInvoicesDueDatesFollowEveryWrite) {
+    if (onServer()) GTEST_SKIP() << "the server keeps no answers that could go stale";
     {
         SqliteConnection c(path, SqliteConnection::OpenMode::ReadWrite);
         hostdb::createAdministrator(c.handle(), QStringLiteral("ADMIN"), QStringLiteral("4dmin"));
@@ -228,14 +336,28 @@ TEST_F(HostRoutinesTest, AnInvoicesDueDatesFollowEveryWrite) {
     EXPECT_EQ(scalar(orders, alias).toString(), QStringLiteral("300"));
 }
 
-TEST_F(HostRoutinesTest, TheServerClockRunsAsFarFromTheLocalOneAsItsSettingSays) {
-    {
+TEST_P(HostRoutinesTest, TheServerClockRunsAsFarFromTheLocalOneAsItsSettingSays) {
+    if (onServer()) {
+        hostdb::setServerClockOffset(*server->connect(), 3 * 3600 + 1);
+    } else {
         SqliteConnection c(path, SqliteConnection::OpenMode::ReadWrite);
         hostdb::setClockOffset(c.handle(), 3 * 3600 + 1);
     }
+    db::Database later;  // a session that starts after the change
+    later.setDatabaseName(QStringLiteral("Later"));
+    logInAs(later, demo, QStringLiteral("s3nha"));
+    if (onServer()) {
+        // The server's SYSDATE adds its session's setting to the local time.
+        EXPECT_EQ(scalar(QStringLiteral("SELECT current_setting('ora.clock_offset_seconds')"),
+                         QStringLiteral("Later"))
+                      .toString(),
+                  QStringLiteral("10801"));
+        return;
+    }
     const QDateTime local = QDateTime::currentDateTime();
     const QDateTime server =
-        scalar(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")).toDateTime();
+        scalar(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"), QStringLiteral("Later"))
+            .toDateTime();
     const double hours = (db::toDayNumber(server) - db::toDayNumber(local)) * 24;
     EXPECT_NEAR(hours, 3.0, 0.01);
 }

@@ -1,6 +1,7 @@
 // The database console: splitting a file of statements, command-line
 // parameters, escaped output, and whole runs of the program.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <optional>
 
 #include "Accounts.h"
@@ -16,9 +18,15 @@
 #include "FieldEscaping.h"
 #include "HostSchema.h"
 #include "ParameterArgument.h"
+#include "PgScratchDatabase.h"
+#include "PgTestLogins.h"
 #include "QtPrinters.h"
 #include "StatementSplitter.h"
+#include "db/ConnectionParams.h"
 #include "db/Params.h"
+#include "db/RowStore.h"
+#include "db/postgres/PgConnection.h"
+#include "db/postgres/PgDriver.h"
 #include "db/sqlite/SqliteConnection.h"
 
 namespace {
@@ -462,6 +470,90 @@ TEST(DbToolTest, AnInterruptedCreationLeavesNothingUnderTheName) {
     const ToolRun r = dbtool({"create", path, "--invoices", "5"});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("demo.db")});
+}
+
+// The administrator's password from the test server's password file, so
+// that it can stand in the URL as a user may write it.
+QString serverPassword() {
+    QFile file(qEnvironmentVariable("PGPASSFILE"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readLine()).trimmed().section(u':', 4);
+}
+
+qint64 embeddedCount(sqlite3* db, const QString& table) {
+    const QByteArray sql = "SELECT count(*) FROM \"" + table.toUtf8() + '"';
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+    const qint64 count = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+    sqlite3_finalize(s);
+    return count;
+}
+
+qint64 serverCount(db::postgres::PgConnection& c, const QString& table) {
+    const qsizetype dot = table.indexOf(u'.');
+    std::unique_ptr<db::Statement> s =
+        c.acquire(QStringLiteral("SELECT count(*) FROM \"%1\".\"%2\"")
+                      .arg(table.left(dot), table.mid(dot + 1)));
+    db::RowStore store;
+    store.reset(1);
+    s->step();
+    s->readRow(store);
+    const qint64 count = store.at(0, 0).value(db::DataType::Integer).toLongLong();
+    c.release(std::move(s));
+    return count;
+}
+
+TEST(DbToolTest, CreatesTheSameDemoDatabaseOnAServer) {
+    if (!PgScratchDatabase::available())
+        GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
+    PgTestLogins logins;  // the demo's logins belong to the whole server
+    for (const char* name : {"DEMO", "ANA", "ADMIN"})
+        logins.adopt(QString::fromLatin1(name));
+    PgScratchDatabase server;
+    QUrl url(server.url());
+    const QString password = serverPassword();
+    ASSERT_FALSE(password.isEmpty());
+    url.setPassword(password);
+    const QStringList create{QStringLiteral("create"),     url.toString(),
+                             QStringLiteral("--invoices"), QStringLiteral("30"),
+                             QStringLiteral("--seed"),     QStringLiteral("3")};
+
+    ToolRun r = dbtool(create);
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Created ") + server.url() + u' '))
+        << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(password));
+
+    // Every table holds what the same demo holds in a file.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("demo.db"));
+    ASSERT_EQ(dbtool({QStringLiteral("create"), file, QStringLiteral("--invoices"),
+                      QStringLiteral("30"), QStringLiteral("--seed"), QStringLiteral("3")})
+                  .exitCode,
+              0);
+    db::sqlite::SqliteConnection embedded(file, db::sqlite::SqliteConnection::OpenMode::ReadOnly);
+    const auto admin = server.connect();
+    for (const QString& table :
+         {QStringLiteral("KORVA_MAT.NOTA_ENTRADA"), QStringLiteral("KORVA_MAT.ITEM_ENTRADA"),
+          QStringLiteral("KORVA_FIN.TITULO_PAGAR"), QStringLiteral("KORVA_FIS.EMPRESA"),
+          QStringLiteral("KORVA.DIREITO_FORMULARIO"), QStringLiteral("KORVA.PRIVILEGIO")}) {
+        SCOPED_TRACE(table.toStdString());
+        EXPECT_EQ(serverCount(*admin, table), embeddedCount(embedded.handle(), table));
+    }
+    EXPECT_EQ(serverCount(*admin, QStringLiteral("KORVA_MAT.NOTA_ENTRADA")), 30);
+
+    // DEMO logs in with its password and reads through the role.
+    db::postgres::PgDriver driver;
+    const auto demo =
+        std::static_pointer_cast<db::postgres::PgConnection>(driver.connect(db::ConnectionParams(
+            QStringLiteral("SERVER NAME=%1\nUSER NAME=DEMO\nPASSWORD=s3nha").arg(server.url()))));
+    demo->executeNative(QStringLiteral("SELECT ora.ora_set_role('KORVA_USER', 'ROLE2026')"));
+    EXPECT_EQ(serverCount(*demo, QStringLiteral("KORVA_MAT.NOTA_ENTRADA")), 30);
+
+    // A database that holds the host's schemas is not made again.
+    r = dbtool({QStringLiteral("create"), url.toString()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QLatin1String("ORA-00955"))) << r.err.toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QUrl>
 
 #include "CommandLine.h"
 #include "DemoDatabase.h"
@@ -13,7 +14,10 @@ namespace {
 
 const char* const help =
     "usage: dbtool create DATABASE [--seed N] [--invoices N]\n"
-    "  Creates the demo database file DATABASE (it must not exist yet) with N\n"
+    "  Creates the demo database file DATABASE (it must not exist yet), or the\n"
+    "  demo database on the PostgreSQL server that DATABASE names as\n"
+    "  postgresql://ADMINISTRATOR@HOST:PORT/NAME (it must not hold the host's\n"
+    "  schemas yet; the accounts become the server's logins), with N\n"
     "  invoices (default 1000) generated from the seed (default 1), the demo\n"
     "  accounts DEMO (may print the report) and ANA (may not), the application\n"
     "  role KORVA_USER (without it the accounts reach no table) and the\n"
@@ -92,7 +96,8 @@ int runCreateCommand(const QStringList& arguments) {
         err << "dbtool: " << error << '\n' << help;
         return 2;
     }
-    if (QFileInfo::exists(options.database)) {
+    const bool server = hostdb::isServerUrl(options.database);
+    if (!server && QFileInfo::exists(options.database)) {
         err << "dbtool: " << options.database << " exists already; nothing was changed\n";
         return 2;
     }
@@ -105,15 +110,23 @@ int runCreateCommand(const QStringList& arguments) {
     QElapsedTimer timer;
     timer.start();
     try {
-        hostdb::createDemoDatabase(options.database, options.demo, demoPassword, rolePassword,
-                                   adminPassword);
+        if (server)
+            hostdb::createDemoServerDatabase(options.database, options.demo, demoPassword,
+                                             rolePassword, adminPassword);
+        else
+            hostdb::createDemoDatabase(options.database, options.demo, demoPassword, rolePassword,
+                                       adminPassword);
     } catch (const db::Error& e) {
         err << e.message() << '\n';
         return 1;
     }
-    out << "Created " << options.database << " (" << options.demo.invoices << " invoices, seed "
-        << options.demo.seed << ") in " << timer.elapsed() << " ms, "
-        << QFileInfo(options.database).size() / 1024 << " KiB.\n"
+    // A password in the server's URL is never shown.
+    const QString shown =
+        server ? QUrl(options.database).toString(QUrl::RemovePassword) : options.database;
+    out << "Created " << shown << " (" << options.demo.invoices << " invoices, seed "
+        << options.demo.seed << ") in " << timer.elapsed() << " ms";
+    if (!server) out << ", " << QFileInfo(options.database).size() / 1024 << " KiB";
+    out << ".\n"
         << "Log in as DEMO (may print the report) or ANA (may not)";
     if (demoGenerated) out << " with the password " << demoPassword;
     out << ".\nThe role KORVA_USER, which they need to reach the tables, has the password ";
@@ -126,8 +139,7 @@ int runCreateCommand(const QStringList& arguments) {
         out << adminPassword;
     else
         out << "from DBTOOL_ADMIN_PASSWORD";
-    out << ".\nExample: DBTOOL_PASSWORD=... DBTOOL_ROLE_PASSWORD=... dbtool sql "
-        << options.database
+    out << ".\nExample: DBTOOL_PASSWORD=... DBTOOL_ROLE_PASSWORD=... dbtool sql " << shown
         << " --user DEMO --role KORVA_USER \"select count(*) from korva_mat.nota_entrada\"\n";
     return 0;
 }

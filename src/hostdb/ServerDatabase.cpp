@@ -1,0 +1,212 @@
+#include "ServerDatabase.h"
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <optional>
+
+#include "NativeStatement.h"
+#include "ServerSchema.h"
+#include "db/Error.h"
+#include "db/postgres/ErrorMapping.h"
+#include "db/postgres/PgConnection.h"
+#include "db/postgres/SqliteCopy.h"
+
+namespace hostdb {
+namespace {
+
+using db::postgres::PgConnection;
+
+QString escaped(PgConnection& c, const QString& text,
+                char* (*escape)(PGconn*, const char*, size_t)) {
+    pg_conn* conn = c.nativeConnection();
+    const QByteArray utf8 = text.toUtf8();
+    char* raw = escape(conn, utf8.constData(), size_t(utf8.size()));
+    if (!raw) throw db::Error(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    const QString out = QString::fromUtf8(raw);
+    PQfreemem(raw);
+    return out;
+}
+
+QString literal(PgConnection& c, const QString& text) {
+    return escaped(c, text, PQescapeLiteral);
+}
+
+QString identifier(PgConnection& c, const QString& name) {
+    return escaped(c, name, PQescapeIdentifier);
+}
+
+// The first column of the first row of `sql` as text; nothing without a row.
+std::optional<QString> scalar(PgConnection& c, const QString& sql) {
+    const QByteArray text = sql.toUtf8();
+    db::postgres::Result result(PQexec(c.nativeConnection(), text.constData()));
+    if (!result) throw db::postgres::notConnected();
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        throw db::postgres::resultError(result.get());
+    if (PQntuples(result.get()) == 0 || PQgetisnull(result.get(), 0, 0)) return std::nullopt;
+    return QString::fromUtf8(PQgetvalue(result.get(), 0, 0));
+}
+
+// Runs `sql` in a transaction of its own, without the server's notices.
+void inTransaction(PgConnection& c, const QString& sql) {
+    c.executeNative(QStringLiteral("BEGIN; SET LOCAL client_min_messages = warning"));
+    try {
+        c.executeNative(sql);
+    } catch (...) {
+        try {
+            c.executeNative(QStringLiteral("ROLLBACK"));
+        } catch (const db::Error&) {
+            // A lost connection took the transaction with it.
+        }
+        throw;
+    }
+    c.executeNative(QStringLiteral("COMMIT"));
+}
+
+// The password's SCRAM-SHA-256 verifier, made on this side: what the server
+// keeps, from which the password cannot be read back.
+QString scramVerifier(PgConnection& c, const QString& role, const QString& password) {
+    pg_conn* conn = c.nativeConnection();
+    const QByteArray user = role.toUtf8();
+    const QByteArray secret = password.toUtf8();
+    char* raw = PQencryptPasswordConn(conn, secret.constData(), user.constData(), "scram-sha-256");
+    if (!raw) throw db::Error(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    const QString verifier = QString::fromLatin1(raw);
+    PQfreemem(raw);
+    return verifier;
+}
+
+QString roleName(const QString& name) {
+    const QString role = name.trimmed().toUpper();
+    if (role.isEmpty()) throw db::Error(QStringLiteral("ORA-01935: missing user or role name"));
+    return role;
+}
+
+db::Error nameConflict(const QString& role) {
+    return db::Error(
+        QStringLiteral("ORA-01920: user name '%1' conflicts with another user or role name")
+            .arg(role));
+}
+
+// Whether a role of that name exists, refusing one that a host account or
+// role must not take over: one with server-wide powers, or one of the
+// other kind (a login where a role is wanted, or the reverse).
+bool existingRole(PgConnection& c, const QString& role, bool login) {
+    const std::optional<QString> kind =
+        scalar(c, QStringLiteral("SELECT CASE WHEN rolsuper OR rolcreaterole OR rolcreatedb OR"
+                                 " rolreplication OR rolbypassrls THEN 'powers'"
+                                 " WHEN rolcanlogin THEN 'login' ELSE 'role' END"
+                                 " FROM pg_roles WHERE rolname = %1")
+                      .arg(literal(c, role)));
+    if (!kind) return false;
+    if (*kind != (login ? QLatin1String("login") : QLatin1String("role"))) throw nameConflict(role);
+    return true;
+}
+
+void createLogin(PgConnection& c, const QString& name, const QString& password, bool inherit) {
+    const QString role = roleName(name);
+    const QString verb =
+        existingRole(c, role, true) ? QStringLiteral("ALTER") : QStringLiteral("CREATE");
+    const QString id = identifier(c, role);
+    inTransaction(
+        c, QStringLiteral("%1 ROLE %2 LOGIN %3 PASSWORD %4; GRANT \"KORVA_USER\" TO %2")
+               .arg(verb, id, inherit ? QStringLiteral("INHERIT") : QStringLiteral("NOINHERIT"),
+                    literal(c, scramVerifier(c, role, password))));
+}
+
+// The host's schemas in `source`: the part of its tables' names before the dot.
+QStringList sourceSchemas(sqlite3* source) {
+    NativeStatement s(source,
+                      "SELECT DISTINCT upper(substr(name, 1, instr(name, '.') - 1))"
+                      " FROM sqlite_schema WHERE type = 'table' AND instr(name, '.') > 1");
+    QStringList schemas;
+    while (s.step())
+        schemas << s.text(0);
+    return schemas;
+}
+
+}  // namespace
+
+void createServerDatabase(sqlite3* source, PgConnection& admin) {
+    if (scalar(admin, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = 'KORVA'")))
+        throw db::Error(
+            QStringLiteral("ORA-00955: name is already used by an existing object: the "
+                           "database holds the host's schema KORVA already"));
+    db::postgres::copySqliteDatabase(source, admin);
+    try {
+        inTransaction(admin, QString::fromUtf8(serverSchemaSql()));
+    } catch (...) {
+        dropServerDatabase(source, admin);
+        throw;
+    }
+}
+
+void dropServerDatabase(sqlite3* source, PgConnection& admin) {
+    QStringList sql{QStringLiteral("DROP SCHEMA IF EXISTS hostdb CASCADE"),
+                    QStringLiteral("DROP FUNCTION IF EXISTS ora.ora_set_role(text, text)")};
+    for (const QString& schema : sourceSchemas(source))
+        sql << QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(identifier(admin, schema));
+    try {
+        inTransaction(admin, sql.join(QStringLiteral(";\n")));
+        admin.executeNative(
+            QStringLiteral("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I RESET "
+                           "ora.clock_offset_seconds', current_database()); END $$"));
+    } catch (const db::Error&) {
+        // Best effort: the caller reports the error that brought it here.
+    }
+}
+
+void createServerAccount(PgConnection& admin, const QString& name, const QString& password) {
+    createLogin(admin, name, password, false);
+}
+
+void createServerAdministrator(PgConnection& admin, const QString& name, const QString& password) {
+    createLogin(admin, name, password, true);
+    const QString role = roleName(name);
+    inTransaction(admin,
+                  QStringLiteral("GRANT \"KORVA_OWNER\" TO %1;"
+                                 " INSERT INTO \"KORVA\".\"ADMINISTRADOR\" (\"NOME\") VALUES (%2)"
+                                 " ON CONFLICT DO NOTHING")
+                      .arg(identifier(admin, role), literal(admin, role)));
+}
+
+void setServerRolePassword(PgConnection& admin, const QString& roleText, const QString& password) {
+    const QString role = roleName(roleText);
+    static const QRegularExpression scram(
+        QStringLiteral("^SCRAM-SHA-256\\$(\\d+):([^$]+)\\$([^:]+):.+$"));
+    const QRegularExpressionMatch key = scram.match(scramVerifier(admin, role, password));
+    if (!key.hasMatch()) throw db::Error(QStringLiteral("ORA-00600: unexpected password verifier"));
+    QString sql;
+    if (!existingRole(admin, role, false))
+        sql = QStringLiteral("CREATE ROLE %1 NOLOGIN;\n").arg(identifier(admin, role));
+    sql += QStringLiteral(
+               "INSERT INTO \"KORVA\".\"PAPEL\" (\"NOME\", \"SAL\", \"HASH\", \"ITERACOES\")"
+               " VALUES (%1, %2, %3, %4) ON CONFLICT (\"NOME\") DO UPDATE SET"
+               " \"SAL\" = EXCLUDED.\"SAL\", \"HASH\" = EXCLUDED.\"HASH\","
+               " \"ITERACOES\" = EXCLUDED.\"ITERACOES\"")
+               .arg(literal(admin, role), literal(admin, key.captured(2)),
+                    literal(admin, key.captured(3)), key.captured(1));
+    inTransaction(admin, sql);
+}
+
+void grantServerRight(PgConnection& admin, const QString& account, const QString& form,
+                      const QString& action) {
+    admin.executeNative(
+        QStringLiteral("INSERT INTO \"KORVA\".\"DIREITO_FORMULARIO\" (\"USUARIO\", \"FORMULARIO\","
+                       " \"ACAO\") VALUES (%1, %2, %3) ON CONFLICT DO NOTHING")
+            .arg(literal(admin, account.toUpper()), literal(admin, form), literal(admin, action)));
+}
+
+void setServerClockOffset(PgConnection& admin, qint64 seconds) {
+    inTransaction(
+        admin,
+        QStringLiteral("INSERT INTO \"KORVA\".\"CONFIG_SERVIDOR\" (\"NOME\", \"VALOR\")"
+                       " VALUES ('DESLOCAMENTO_RELOGIO_SEGUNDOS', '%1') ON CONFLICT (\"NOME\")"
+                       " DO UPDATE SET \"VALOR\" = EXCLUDED.\"VALOR\";"
+                       " SELECT hostdb.apply_clock_offset()")
+            .arg(seconds));
+}
+
+}  // namespace hostdb

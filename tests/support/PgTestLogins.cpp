@@ -1,0 +1,32 @@
+#include "PgTestLogins.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+
+#include "db/ConnectionParams.h"
+#include "db/Error.h"
+#include "db/postgres/PgConnection.h"
+#include "db/postgres/PgDriver.h"
+
+PgTestLogins::~PgTestLogins() {
+    if (names_.isEmpty()) return;
+    try {
+        db::postgres::PgDriver driver;
+        const auto server = std::static_pointer_cast<db::postgres::PgConnection>(
+            driver.connect(db::ConnectionParams(QStringLiteral("SERVER NAME=") +
+                                                qEnvironmentVariable("ERP_TEST_PG_URL"))));
+        for (const QString& name : names_)
+            server->executeNative(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(name));
+    } catch (const db::Error&) {
+        // A login left behind goes with the throw-away server.
+    }
+}
+
+QString PgTestLogins::name(const char* base) {
+    static QAtomicInt counter;
+    names_ << QStringLiteral("%1_%2_%3")
+                  .arg(QLatin1String(base))
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(counter.fetchAndAddRelaxed(1));
+    return names_.last();
+}
