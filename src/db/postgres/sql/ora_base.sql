@@ -21,14 +21,6 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CASE WHEN n = 'NaN' THEN 0 ELSE least(greatest(trunc(n), -1e15), 1e15)::bigint END
 $$;
 
--- A result that is not exact read to 15 significant digits, as the embedded
--- engine's doubles give it: MONTHS_BETWEEN, division, the date difference.
-CREATE OR REPLACE FUNCTION ora.cleaned(n numeric) RETURNS numeric
-LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN n = 0 OR n = 'NaN' OR abs(n) = 'Infinity' THEN n
-                ELSE trim_scale(round(n, 14 - floor(log(abs(n)))::int)) END
-$$;
-
 -- The host's text form of numbers of more than 38 digits or beyond 30
 -- places: 1E+40, -1.5E-31.
 CREATE OR REPLACE FUNCTION ora.scientific_text(n numeric) RETURNS text

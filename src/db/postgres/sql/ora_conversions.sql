@@ -56,27 +56,38 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT ora.ora_num_text(n) $$;
 CREATE OR REPLACE FUNCTION ora.ora_to_char(t text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT nullif(t, '') $$;
 
--- A number mask: 9 a digit, 0 a digit that forces zeros from there on, '.'
--- or D the point, ',' or G a group separator, a leading FM that drops the
--- padding. The server's to_char writes the digits; D and G print the
--- session's characters (ora.nls_numeric_characters, '.,' by default), and a
--- number too wide prints '#' in every position, separators included.
+-- A number mask: 9 a digit (blank before the first significant one), 0 a
+-- digit that forces zeros from there on, '.' or D the point, ',' or G a group
+-- separator (printed only after a digit), a leading FM that drops the
+-- padding. The text is as wide as the mask plus one position for the sign; a
+-- number too wide for the mask prints '#' throughout. D and G print the
+-- session's characters (ora.nls_numeric_characters, '.,' by default). Built
+-- here rather than by the server's to_char, which drops a point that no
+-- digit follows, fills a mask without integer digits with '#' and writes
+-- zero under FM as 0.
 CREATE OR REPLACE FUNCTION ora.ora_to_char(n numeric, mask text) RETURNS text
 LANGUAGE plpgsql STABLE STRICT PARALLEL SAFE AS $$
 DECLARE
     fill_mode boolean := upper(left(mask, 2)) = 'FM';
-    body text;
+    body text := CASE WHEN upper(left(mask, 2)) = 'FM' THEN substr(mask, 3) ELSE mask END;
+    characters text := current_setting('ora.nls_numeric_characters', true);
     point text := '.';
     separator text := ',';
-    characters text := current_setting('ora.nls_numeric_characters', true);
+    integer_positions text;
+    fraction_positions text;
     integer_digits int;
-    places int;
-    result text;
+    rounded numeric;
+    digits text;
+    fraction text;
+    next_digit int;
+    printing boolean := false;
+    position_mark text;
+    result text := '';
+    blanks int;
 BEGIN
     IF mask = '' THEN
         RETURN NULL;
     END IF;
-    body := CASE WHEN fill_mode THEN substr(mask, 3) ELSE mask END;
     IF body ~ '[Dd]' THEN
         point := coalesce(nullif(left(characters, 1), ''), '.');
     END IF;
@@ -87,14 +98,56 @@ BEGIN
     IF body !~ '^([09][09,]*)?(\.[09]*)?$' OR body !~ '[09]' THEN
         RAISE EXCEPTION 'ORA-01481: invalid number format model';
     END IF;
-    integer_digits := length(regexp_replace(split_part(body, '.', 1), '[^09]', '', 'g'));
-    places := length(split_part(body, '.', 2));
-    IF abs(n) = 'Infinity' OR n = 'NaN'
-       OR trunc(abs(round(n, places))) >= 10::numeric ^ integer_digits THEN
+    integer_positions := split_part(body, '.', 1);
+    fraction_positions := split_part(body, '.', 2);
+    integer_digits := length(replace(integer_positions, ',', ''));
+    IF abs(n) = 'Infinity' OR n = 'NaN' THEN
         RETURN repeat('#', length(body) + 1);
     END IF;
-    result := to_char(n, CASE WHEN fill_mode THEN 'FM' ELSE '' END || body);
-    RETURN nullif(translate(result, '.,', point || separator), '');
+    rounded := round(abs(n), length(fraction_positions));
+    digits := ltrim(trunc(rounded)::text, '0');
+    IF length(digits) > integer_digits THEN
+        RETURN repeat('#', length(body) + 1);
+    END IF;
+    -- Zero without decimals still shows its units digit.
+    IF digits = '' AND fraction_positions = '' THEN
+        digits := '0';
+    END IF;
+    next_digit := length(digits) - integer_digits + 1;
+    FOR i IN 1 .. length(integer_positions) LOOP
+        position_mark := substr(integer_positions, i, 1);
+        IF position_mark = ',' THEN
+            result := result || CASE WHEN printing THEN separator ELSE ' ' END;
+            CONTINUE;
+        END IF;
+        IF next_digit >= 1 THEN
+            result := result || substr(digits, next_digit, 1);
+            printing := true;
+        ELSIF position_mark = '0' OR printing THEN
+            result := result || '0';
+            printing := true;
+        ELSE
+            result := result || ' ';
+        END IF;
+        next_digit := next_digit + 1;
+    END LOOP;
+    IF strpos(body, '.') > 0 THEN
+        fraction := split_part(rounded::text, '.', 2);
+        IF fill_mode THEN
+            -- FM drops trailing zeros that only a 9 asked for.
+            WHILE fraction LIKE '%0' AND right(left(fraction_positions, length(fraction)), 1) = '9'
+            LOOP
+                fraction := left(fraction, -1);
+            END LOOP;
+        END IF;
+        result := result || point || fraction;
+    END IF;
+    blanks := length(result) - length(ltrim(result, ' '));
+    IF fill_mode THEN
+        RETURN nullif(CASE WHEN n < 0 AND rounded <> 0 THEN '-' ELSE '' END || ltrim(result, ' '), '');
+    END IF;
+    RETURN repeat(' ', blanks) || CASE WHEN n < 0 AND rounded <> 0 THEN '-' ELSE ' ' END
+        || substr(result, blanks + 1);
 END
 $$;
 

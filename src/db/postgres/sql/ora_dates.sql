@@ -389,10 +389,11 @@ BEGIN
 END
 $$;
 
--- a - b in days.
+-- a - b in days, to 15 significant digits as the embedded engine's doubles
+-- give it.
 CREATE OR REPLACE FUNCTION ora.ora_date_diff(a timestamp, b timestamp) RETURNS numeric
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT ora.cleaned(trunc(extract(epoch FROM a - b)) / 86400)
+    SELECT (trunc(extract(epoch FROM a - b))::double precision / 86400)::numeric
 $$;
 
 -- A day past the end of the new month, or the last day of the old one,
@@ -425,16 +426,18 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
 $$;
 
 -- Whole months when the days of the month are the same or both last days;
--- otherwise the rest counts in months of 31 days, the time of day included.
+-- otherwise the rest counts in months of 31 days, the time of day included
+-- (on doubles, as the embedded engine counts it).
 CREATE OR REPLACE FUNCTION ora.ora_months_between(a timestamp, b timestamp) RETURNS numeric
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
     SELECT CASE
         WHEN extract(day FROM a) = extract(day FROM b)
              OR (a = ora.ora_last_day(a) AND b = ora.ora_last_day(b))
         THEN months
-        ELSE ora.cleaned(months + ((extract(day FROM a) - extract(day FROM b)) * 86400
-                                   + extract(epoch FROM a::time) - extract(epoch FROM b::time))
-                                  / (31 * 86400))
+        ELSE (months::double precision
+              + ((extract(day FROM a) - extract(day FROM b)) * 86400
+                 + extract(epoch FROM a::time) - extract(epoch FROM b::time))::double precision
+                / (31 * 86400))::numeric
     END
     FROM (SELECT (extract(year FROM a) - extract(year FROM b)) * 12
                  + extract(month FROM a) - extract(month FROM b) AS months) m

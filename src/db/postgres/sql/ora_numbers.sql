@@ -1,7 +1,8 @@
 -- The host's arithmetic where the server's differs: division, MOD and
 -- REMAINDER, rounding to places, BITAND, GREATEST and LEAST.
 
--- An exact quotient as it is, another to 15 significant digits.
+-- An exact quotient as it is; another as the embedded engine's doubles give
+-- it, to 15 significant digits.
 CREATE OR REPLACE FUNCTION ora.ora_div(a numeric, b numeric) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
@@ -14,7 +15,7 @@ BEGIN
     IF quotient * b = a THEN
         RETURN trim_scale(quotient);
     END IF;
-    RETURN ora.cleaned(quotient);
+    RETURN (a::double precision / b::double precision)::numeric;
 END
 $$;
 
