@@ -62,10 +62,12 @@ BEGIN
 END
 $$;
 
--- The server's to_char writes each element: names are English, in the case
--- the element is written in (MON gives JAN, Mon Jan), numbers and full names
--- padded unless FM, which toggles the padding, is on.
-CREATE OR REPLACE FUNCTION ora.ora_date_to_char(d timestamp, mask text) RETURNS text
+-- The server's to_char pattern of a host mask, for a time before noon or
+-- after it (a capitalized Am or Pm is written out, the server has none):
+-- names are English, in the case the element is written in (MON gives JAN,
+-- Mon Jan), numbers and full names padded unless FM, which toggles the
+-- padding, is on.
+CREATE OR REPLACE FUNCTION ora.date_pattern(mask text, afternoon boolean) RETURNS text
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
     pattern text := '';
@@ -74,12 +76,10 @@ DECLARE
     name text;
     letter_case text;
 BEGIN
-    IF mask = '' THEN
-        RETURN NULL;
-    END IF;
     FOREACH element IN ARRAY ora.date_mask(mask) LOOP
         IF left(element, 1) = '"' THEN
-            pattern := pattern || '"' || replace(replace(substr(element, 2), '\', '\\'), '"', '\"') || '"';
+            pattern := pattern || '"'
+                || replace(replace(substr(element, 2), '\', '\\'), '"', '\"') || '"';
             CONTINUE;
         END IF;
         letter_case := left(element, 1);
@@ -88,9 +88,9 @@ BEGIN
             fill := NOT fill;
         ELSIF name IN ('AM', 'PM') THEN
             pattern := pattern || '"' || CASE letter_case
-                WHEN 'U' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'AM' ELSE 'PM' END
-                WHEN 'C' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'Am' ELSE 'Pm' END
-                ELSE CASE WHEN extract(hour FROM d) < 12 THEN 'am' ELSE 'pm' END END || '"';
+                WHEN 'U' THEN CASE WHEN afternoon THEN 'PM' ELSE 'AM' END
+                WHEN 'C' THEN CASE WHEN afternoon THEN 'Pm' ELSE 'Am' END
+                ELSE CASE WHEN afternoon THEN 'pm' ELSE 'am' END END || '"';
         ELSIF name IN ('MONTH', 'MON', 'DAY', 'DY') THEN
             pattern := pattern || CASE WHEN fill OR name IN ('MON', 'DY') THEN '' ELSE 'FM' END
                 || CASE letter_case WHEN 'U' THEN name
@@ -101,8 +101,16 @@ BEGIN
                 || CASE name WHEN 'HH' THEN 'HH12' ELSE name END;
         END IF;
     END LOOP;
-    RETURN nullif(to_char(d, pattern), '');
+    RETURN pattern;
 END
+$$;
+
+-- With a mask written in the statement the pattern is worked out once, when
+-- the statement is planned.
+CREATE OR REPLACE FUNCTION ora.ora_date_to_char(d timestamp, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+    SELECT nullif(CASE WHEN extract(hour FROM d) < 12 THEN to_char(d, ora.date_pattern(mask, false))
+                       ELSE to_char(d, ora.date_pattern(mask, true)) END, '')
 $$;
 
 CREATE OR REPLACE FUNCTION ora.ora_date_to_char(d timestamp) RETURNS text
@@ -120,12 +128,13 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$
           * interval '1 second'
 $$;
 
--- Reads `t` under a mask as the host reads it: numbers may have fewer digits
--- than their element, any punctuation stands for any other, and a text that
--- ends early leaves the rest of the mask unused. What the mask leaves out
--- takes the current year and month, day 1 and midnight.
-CREATE OR REPLACE FUNCTION ora.ora_to_date(t text, mask text) RETURNS timestamp
-LANGUAGE plpgsql STABLE STRICT PARALLEL SAFE AS $$
+-- Reads `t` under a mask (its elements, ora.date_mask) as the host reads it:
+-- numbers may have fewer digits than their element, any punctuation stands
+-- for any other, and a text that ends early leaves the rest of the mask
+-- unused. What the mask leaves out takes the year and month of `today`, day
+-- 1 and midnight.
+CREATE OR REPLACE FUNCTION ora.read_date(t text, elements text[], today date) RETURNS timestamp
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
 DECLARE
     months constant text[] := ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY',
                                     'AUGUST', 'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'];
@@ -133,7 +142,6 @@ DECLARE
                                   'SATURDAY', 'SUNDAY'];
     year_error constant text :=
         'ORA-01841: (full) year must be between -4713 and +9999, and not be 0';
-    today date := ora.ora_sysdate()::date;
     at int := 1;
     len int := length(t);
     element text;
@@ -151,10 +159,10 @@ DECLARE
     twelve_hour boolean := false;
     pm boolean;
 BEGIN
-    IF t = '' OR mask = '' THEN
+    IF t = '' THEN
         RETURN NULL;
     END IF;
-    FOREACH element IN ARRAY ora.date_mask(mask) LOOP
+    FOREACH element IN ARRAY elements LOOP
         EXIT WHEN at > len;
         IF left(element, 1) = '"' THEN
             -- Blanks match any run of blanks, punctuation any punctuation,
@@ -273,6 +281,11 @@ BEGIN
     END IF;
     RETURN make_timestamp(year, month, day, hour, minute, second);
 END
+$$;
+
+CREATE OR REPLACE FUNCTION ora.ora_to_date(t text, mask text) RETURNS timestamp
+LANGUAGE sql STABLE PARALLEL SAFE AS $$
+    SELECT CASE WHEN mask <> '' THEN ora.read_date(t, ora.date_mask(mask), ora.ora_sysdate()::date) END
 $$;
 
 CREATE OR REPLACE FUNCTION ora.ora_to_date(t text) RETURNS timestamp
