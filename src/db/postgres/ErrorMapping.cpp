@@ -79,9 +79,17 @@ QString connectWording(pg_conn* connection, const QString& message) {
     return QStringLiteral("ORA-12154: TNS:could not resolve the connect identifier specified");
 }
 
+// A host error raised on the server (the host's functions in the schema ora,
+// the host's routines): SQLSTATE P0001 with the host's own message.
+bool isHostError(const QString& state, const QString& message) {
+    static const QRegularExpression hostMessage(QStringLiteral("^ORA-\\d{5}: "));
+    return state == QLatin1String("P0001") && hostMessage.match(message).hasMatch();
+}
+
 }  // namespace
 
 Error mapError(const QString& sqlState, const QString& message) {
+    if (isHostError(sqlState, message)) return Error(message);
     return Error(QStringLiteral("%1 [SQLSTATE %2: %3]")
                      .arg(hostWording(sqlState, message), sqlState, message));
 }

@@ -10,6 +10,8 @@ namespace db::postgres {
 // A server error worded as the host server words it, where the host has an
 // equivalent, followed by the SQLSTATE and the server's own message:
 // "ORA-00942: table or view does not exist [SQLSTATE 42P01: relation ...]".
+// An error raised on the server with the host's own message (RAISE EXCEPTION
+// 'ORA-01722: invalid number') comes through as it is.
 Error mapError(const QString& sqlState, const QString& message);
 // The error a failed result carries.
 Error resultError(const pg_result* result);
