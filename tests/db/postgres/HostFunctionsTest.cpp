@@ -19,6 +19,7 @@
 #include "db/postgres/HostFunctions.h"
 #include "db/postgres/PgConnection.h"
 #include "db/sqlite/DialectRuntime.h"
+#include "db/sqlite/HostFunctionTable.h"
 #include "db/sqlite/HostFunctions.h"
 
 namespace {
@@ -562,6 +563,34 @@ TEST_F(ServerSessionTest, ReadsTheNationalSettingsAndTheAccount) {
               QStringLiteral("05/03/2024"));
     EXPECT_EQ(value(QStringLiteral("SELECT ora.ora_user()")),
               QUrl(qEnvironmentVariable("ERP_TEST_PG_URL")).userName().toUpper());
+}
+
+// Every function the embedded engine registers is on the server under the
+// same name, for each number of arguments it takes.
+TEST_F(ServerSessionTest, HasEveryFunctionOfTheEmbeddedEngine) {
+    std::vector<db::sqlite::HostFunction> functions;
+    for (const auto& table : {db::sqlite::conversionFunctions(), db::sqlite::textFunctions(),
+                              db::sqlite::regexpFunctions(), db::sqlite::numberFunctions(),
+                              db::sqlite::mathFunctions(), db::sqlite::dateFunctions(),
+                              db::sqlite::calendarFunctions(), db::sqlite::sessionFunctions()})
+        functions.insert(functions.end(), table.begin(), table.end());
+    // The dialect's own helpers (DialectRuntime.h).
+    functions.push_back({"ora_cast_text", 4, 4, nullptr});
+    functions.push_back({"ora_fits_precision", 2, 2, nullptr});
+    functions.push_back({"ora_trim_character", 1, 1, nullptr});
+    functions.push_back({"ora_single_row", 1, 1, nullptr});
+    for (const db::sqlite::HostFunction& f : functions) {
+        const int most = f.maxArguments >= 0 ? f.maxArguments : f.minArguments + 3;
+        for (int arguments = f.minArguments; arguments <= most; ++arguments) {
+            const QString found = value(
+                QStringLiteral("SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = "
+                               "p.pronamespace WHERE n.nspname = 'ora' AND p.proname = '%1' AND "
+                               "(p.pronargs = %2 OR (p.provariadic <> 0 AND %2 >= p.pronargs))")
+                    .arg(QLatin1String(f.name))
+                    .arg(arguments));
+            EXPECT_NE(found, QStringLiteral("0")) << f.name << " with " << arguments;
+        }
+    }
 }
 
 // Installing again replaces the functions and keeps the schema's rights:

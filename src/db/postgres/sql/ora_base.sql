@@ -3,8 +3,9 @@
 -- nothing depends on the search path. The host has no empty text: '' is
 -- NULL in and out. Errors carry the host's message (SQLSTATE P0001).
 
--- Two sessions installing at once wait for each other.
+-- Quiet about what exists already (schema, collation).
 SET LOCAL client_min_messages = warning;
+-- Two sessions installing at once wait for each other.
 SELECT pg_advisory_xact_lock(hashtext('ora host functions'));
 
 CREATE SCHEMA IF NOT EXISTS ora;
