@@ -37,6 +37,11 @@ BEGIN
     END LOOP;
 END $$;
 
+-- Accounts are the server's logins and roles' keys are made for it: no
+-- password hash of the embedded database comes along.
+DELETE FROM "KORVA"."USUARIO";
+DELETE FROM "KORVA"."PAPEL";
+
 -- ---- The session's own rows ----------------------------------------------------
 
 -- Names this session: a random key made at its first use and kept in a
@@ -260,7 +265,10 @@ DECLARE
     r record;
 BEGIN
     SELECT "SAL", "HASH", "ITERACOES" INTO r FROM "KORVA"."PAPEL" WHERE "NOME" = role;
-    IF NOT FOUND OR NOT pg_has_role(session_user, role, 'MEMBER') THEN RETURN 'unknown'; END IF;
+    IF NOT FOUND OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = role) THEN
+        RETURN 'unknown';
+    END IF;
+    IF NOT pg_has_role(session_user, role, 'MEMBER') THEN RETURN 'unknown'; END IF;
     IF hostdb.scram_stored_key(coalesce(password, ''), decode(r."SAL", 'base64'),
                                r."ITERACOES"::integer) = decode(r."HASH", 'base64') THEN
         RETURN 'granted';

@@ -64,26 +64,17 @@ protected:
             hostdb::createServerDatabase(c.handle(), *admin);
             hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"),
                                           QStringLiteral("ROLE2026"));
-            demo = makeLogin(*admin, "DEMO", QStringLiteral("s3nha"));
+            demo = logins.name("DEMO");
+            hostdb::createServerAccount(*admin, demo, QStringLiteral("s3nha"));
             db::postgres::registerPostgresDriver();
         } else {
-            hostdb::createAccount(c.handle(), demo, QStringLiteral("s3nha"));
+            hostdb::createAccount(c.handle(), demo.toLower(), QStringLiteral("s3nha"));
             hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"),
                                QStringLiteral("ROLE2026"));
             hostdb::registerHostDriver();
         }
         session.setDatabaseName(QStringLiteral("Data_Base"));
         logInAs(session, demo, QStringLiteral("s3nha"));
-    }
-
-    QString makeLogin(db::postgres::PgConnection& admin, const char* name, const QString& password,
-                      bool administrator = false) {
-        const QString login = logins.name(name);
-        if (administrator)
-            hostdb::createServerAdministrator(admin, login, password);
-        else
-            hostdb::createServerAccount(admin, login, password);
-        return login;
     }
 
     void logInAs(db::Database& database, const QString& user, const QString& password,
@@ -130,6 +121,15 @@ protected:
                    QStringLiteral("SELECT %1(%2) x").arg(serverName(routine), args));
     }
 
+    // The host's error: exactly on the host; on the server within the
+    // driver's wording, which adds the SQLSTATE.
+    void expectError(const QString& error, const QString& expected) const {
+        if (onServer())
+            EXPECT_THAT(error.toStdString(), HasSubstr(expected.toStdString()));
+        else
+            EXPECT_EQ(error, expected);
+    }
+
     QVariant scalar(const QString& sql, const QString& alias = QStringLiteral("Data_Base")) {
         db::Query q(alias);
         q.setSqlText(sql);
@@ -161,12 +161,31 @@ TEST_P(HostRoutinesTest, LoginChecksThePassword) {
     db::Database other;
     other.setDatabaseName(QStringLiteral("Other"));
     const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
-    for (const auto& [user, password] : {std::pair{demo, QStringLiteral("errada")},
-                                         {QStringLiteral("NINGUEM"), QStringLiteral("s3nha")}}) {
+    std::vector<std::pair<QString, QString>> refused{
+        {demo, QStringLiteral("errada")}, {QStringLiteral("NINGUEM"), QStringLiteral("s3nha")}};
+    // Without a user name the server's driver logs in as its URL says.
+    if (!onServer()) refused.emplace_back(QString(), QString());
+    for (const auto& [user, password] : refused) {
         logInAs(other, user, password);
         EXPECT_THAT(errorOf([&] { other.open(); }).toStdString(), HasSubstr(denied.toStdString()))
             << user.toStdString() << "/" << password.toStdString();
     }
+    // The server's logins keep their verifiers (see ServerDatabaseTest).
+    if (onServer()) return;
+
+    logInAs(other, QStringLiteral("demo"),
+            QStringLiteral("s3nha"));  // names as the host keeps them
+    EXPECT_NO_THROW(other.open());
+
+    SqliteConnection raw(path, SqliteConnection::OpenMode::ReadOnly);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(
+        raw.handle(),
+        "SELECT count(*) FROM \"KORVA.USUARIO\" WHERE HASH LIKE '%s3nha%' OR SAL LIKE '%s3nha%'",
+        -1, &s, nullptr);
+    sqlite3_step(s);
+    EXPECT_EQ(sqlite3_column_int(s, 0), 0);
+    sqlite3_finalize(s);
 }
 
 TEST_P(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
@@ -203,10 +222,10 @@ TEST_P(HostRoutinesTest, TheRoleNeedsItsPassword) {
                     QStringLiteral("SELECT ora.ora_set_role('%1', '%2')").arg(role, password)));
     };
     EXPECT_NO_THROW(setRole("KORVA_USER", "ROLE2026"));
-    EXPECT_THAT(errorOf([&] { setRole("KORVA_USER", "ROLE2027"); }).toStdString(),
-                HasSubstr("ORA-01979: missing or invalid password for role 'KORVA_USER'"));
-    EXPECT_THAT(errorOf([&] { setRole("OUTRO", "X"); }).toStdString(),
-                HasSubstr("ORA-01924: role 'OUTRO' not granted or does not exist"));
+    expectError(errorOf([&] { setRole("KORVA_USER", "ROLE2027"); }),
+                QStringLiteral("ORA-01979: missing or invalid password for role 'KORVA_USER'"));
+    expectError(errorOf([&] { setRole("OUTRO", "X"); }),
+                QStringLiteral("ORA-01924: role 'OUTRO' not granted or does not exist"));
 }
 
 TEST_P(HostRoutinesTest, WithoutTheRoleTheRoutinesAreOutOfReach) {
@@ -221,8 +240,9 @@ TEST_P(HostRoutinesTest, WithoutTheRoleTheRoutinesAreOutOfReach) {
 }
 
 TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
-    const QString sql =
-        function(QStringLiteral("korva.pkg_erro.mensagem_erro"), QStringLiteral(":raw"));
+    // The server's driver takes no parameter named by a number.
+    const QString parameter = onServer() ? QStringLiteral("raw") : QStringLiteral("1");
+    const QString sql = function(QStringLiteral("korva.pkg_erro.mensagem_erro"), u':' + parameter);
     struct Case {
         QVariant raw;
         QVariant shown;
@@ -236,7 +256,7 @@ TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
     for (const Case& c : cases) {
         db::Query q(QStringLiteral("Data_Base"));
         q.setSqlText(sql);
-        q.paramByName(QStringLiteral("raw")).setString(c.raw.toString());
+        q.paramByName(parameter).setString(c.raw.toString());
         q.open();
         EXPECT_EQ(q.field(0).value(), c.shown) << c.raw.toString().toStdString();
     }
@@ -244,20 +264,25 @@ TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
 
 TEST_P(HostRoutinesTest, PendingInconsistenciesAreRecordedAndReset) {
     const QString package = QStringLiteral("KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.");
-    execute(
-        procedure(package + QStringLiteral("REGISTRA_PENDENTE"),
-                  QStringLiteral("1, '2026-01-05 00:00:00', 7, 'NF', '123', 'Conta inexistente'")));
-    execute(procedure(package + QStringLiteral("REGISTRA_PENDENTE"),
-                      QStringLiteral("1, '2026-01-06 00:00:00', 8, 'NF', '124', "
-                                     "'Centro de custo inativo'")));
+    const QString first =
+        QStringLiteral("1, '2026-01-05 00:00:00', 7, 'NF', '123', 'Conta inexistente'");
+    const QString second =
+        QStringLiteral("1, '2026-01-06 00:00:00', 8, 'NF', '124', 'Centro de custo inativo'");
+    const QString table = sql(QStringLiteral("korva_fis.inconsistencia_contabilizacao"),
+                              QStringLiteral("\"KORVA_FIS\".\"INCONSISTENCIA_CONTABILIZACAO\""));
+    if (onServer()) {
+        execute(procedure(package + QStringLiteral("REGISTRA_PENDENTE"), first));
+        execute(procedure(package + QStringLiteral("REGISTRA_PENDENTE"), second));
+    } else {  // two calls in one block
+        execute(QStringLiteral("BEGIN %1REGISTRA_PENDENTE(%2); %1REGISTRA_PENDENTE(%3); END;")
+                    .arg(package, first, second));
+    }
     const QString accounting = procedure(package + QStringLiteral("VALIDA_CONTABILIZACAO"));
     EXPECT_THAT(errorOf([&] { execute(accounting); }).toStdString(),
                 HasSubstr("ORA-20900: CTB_ONLINE - a contabilização on-line encontrou 2 "
                           "inconsistência(s)"));
 
     execute(procedure(package + QStringLiteral("grava_inconsistencia")));
-    const QString table = sql(QStringLiteral("korva_fis.inconsistencia_contabilizacao"),
-                              QStringLiteral("\"KORVA_FIS\".\"INCONSISTENCIA_CONTABILIZACAO\""));
     const QString count = QStringLiteral("select count(*) from ") + table;
     EXPECT_EQ(scalar(count).toLongLong(), 2);
     EXPECT_EQ(scalar(sql(QStringLiteral("select max(descricao_erro) from "),
@@ -266,10 +291,16 @@ TEST_P(HostRoutinesTest, PendingInconsistenciesAreRecordedAndReset) {
                   .toString(),
               QStringLiteral("Conta inexistente"));
 
-    execute(procedure(package + QStringLiteral("zera_inconsistencia")));
-    db::Query wipe(QStringLiteral("Data_Base"));
-    wipe.setSqlText(QStringLiteral("DELETE FROM ") + table);
-    wipe.execute();
+    if (onServer()) {
+        execute(procedure(package + QStringLiteral("zera_inconsistencia")));
+        db::Query wipe(QStringLiteral("Data_Base"));
+        wipe.setSqlText(QStringLiteral("DELETE FROM ") + table);
+        wipe.execute();
+    } else {  // a call and a statement in one block
+        execute(QStringLiteral(
+            "BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+            "KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
+    }
     EXPECT_EQ(scalar(count).toLongLong(), 0);
     EXPECT_NO_THROW(execute(accounting));
 }

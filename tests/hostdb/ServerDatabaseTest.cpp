@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "Accounts.h"
 #include "ErrorOf.h"
 #include "HostSchema.h"
 #include "PgScratchDatabase.h"
@@ -142,12 +143,20 @@ TEST_F(ServerDatabaseTest, AnAccountReachesTheHostsObjectsOnlyThroughTheRole) {
 }
 
 TEST_F(ServerDatabaseTest, TheAdministratorHoldsEveryRightAndNoPasswordIsKept) {
+    // Hashes of the embedded database's accounts and roles stay behind.
+    hostdb::createAccount(source.get(), QStringLiteral("ANA"), QStringLiteral("s3nha"));
+    hostdb::createRole(source.get(), QStringLiteral("OUTRO"), QStringLiteral("x"));
     makeDatabase();
     const QString adminName = logins.name("ADMIN");
     hostdb::createServerAdministrator(*admin, adminName, QStringLiteral("4dmin"));
     const auto administrator = logIn(adminName, QStringLiteral("4dmin"), false);
-    EXPECT_EQ(rows(*administrator, QStringLiteral("SELECT \"NOME\" FROM \"KORVA\".\"PAPEL\"")),
-              QStringList{"KORVA_USER"});
+    EXPECT_EQ(
+        rows(*administrator,
+             QStringLiteral("SELECT \"NOME\" || ' ' || \"ITERACOES\" FROM \"KORVA\".\"PAPEL\"")),
+        QStringList{"KORVA_USER 4096"});
+    EXPECT_EQ(
+        rows(*administrator, QStringLiteral("SELECT count(*)::text FROM \"KORVA\".\"USUARIO\"")),
+        QStringList{"0"});
     EXPECT_EQ(outcome(*administrator, QStringLiteral("DELETE FROM \"KORVA_MAT\".\"NOTA_ENTRADA\"")),
               QStringLiteral("ok"));
     EXPECT_EQ(
