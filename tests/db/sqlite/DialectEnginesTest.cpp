@@ -15,9 +15,7 @@ class EngineSemanticsTest : public DialectEngineTest {
 protected:
     EngineSemanticsTest()
         : DialectEngineTest(
-              uR"(CREATE TABLE "S.T" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));
-INSERT INTO "S.T" VALUES (1, 'um'), (2, 'dois');
-CREATE TABLE "S.C" (K NUMBER(10), C CHAR(4), D DATE, A NUMBER(15,2));
+              uR"(CREATE TABLE "S.C" (K NUMBER(10), C CHAR(4), D DATE, A NUMBER(15,2));
 INSERT INTO "S.C" VALUES (1, 'ab', '2024-03-05 10:20:30', 2.5), (2, NULL, NULL, NULL);)"_s) {}
 };
 
