@@ -56,6 +56,14 @@ inline QStringList hostMessage(const QString& message) {
     return host.split(u'\n');
 }
 
+// A scratch database on the test server holding the tables and rows of the
+// SQLite database `source`.
+inline std::unique_ptr<PgScratchDatabase> serverCopyOf(sqlite3* source) {
+    auto server = std::make_unique<PgScratchDatabase>();
+    db::postgres::copySqliteDatabase(source, *server->connect());
+    return server;
+}
+
 // One test body, two engines: tables made on a file (in SQLite's SQL) and, for PostgreSQL, copied
 // with their rows to a scratch database on the server; the statements go through the engine's
 // dialect.
@@ -73,10 +81,9 @@ protected:
         db::sqlite::registerOracleDriver();
         db::postgres::registerPostgresOracleDriver();
         if (GetParam() == Engine::Postgres) {
-            server = std::make_unique<PgScratchDatabase>();
             db::sqlite::SqliteConnection file(scratch.path(),
                                               db::sqlite::SqliteConnection::OpenMode::ReadWrite);
-            db::postgres::copySqliteDatabase(file.handle(), *server->connect());
+            server = serverCopyOf(file.handle());
         }
         database.setDatabaseName(QStringLiteral("Data_Base"));
         database.setDriverName(server ? QStringLiteral("ORACLE POSTGRESQL")

@@ -23,7 +23,6 @@
 #include "db/Query.h"
 #include "db/postgres/PgConnection.h"
 #include "db/postgres/PgDriver.h"
-#include "db/postgres/SqliteCopy.h"
 #include "db/sqlite/HostFunctions.h"
 #include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/SqliteConnection.h"
@@ -326,10 +325,8 @@ protected:
             hostdb::createSchema(c.handle());
             c.executeNative(readFile(goldenDir + QStringLiteral("/fixture.sql")));
             if (GetParam() == Engine::Postgres) {
-                server = std::make_unique<PgScratchDatabase>();
-                const auto target = server->connect();
-                db::postgres::copySqliteDatabase(c.handle(), *target);
-                target->executeNative(QString::fromUtf8(serverRoutines));
+                server = serverCopyOf(c.handle());
+                server->connect()->executeNative(QString::fromUtf8(serverRoutines));
             }
         }
         database.setDatabaseName(QStringLiteral("Data_Base"));
