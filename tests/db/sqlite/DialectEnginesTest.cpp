@@ -103,6 +103,17 @@ TEST_P(EngineSemanticsTest, ABlockThatFailsUndoesItsOwnChanges) {
     EXPECT_EQ(scalar(u"select v from s.t"_s), u"novo"_s);
 }
 
+// A name longer than the server keeps (63 bytes) comes back whole.
+TEST_P(EngineSemanticsTest, LongColumnNamesComeBackWhole) {
+    const QString alias = u"Um nome de coluna bem comprido, com acentuação, além do que cabe"_s;
+    db::Query q(u"Data_Base"_s);
+    q.setSqlText(u"select k + 1, v \"%1\" from s.t where k = 1"_s.arg(alias));
+    q.open();
+    EXPECT_EQ(q.field(0).name(), u"K+1"_s);
+    EXPECT_EQ(q.field(1).name(), alias);
+    EXPECT_EQ(q.field(1).asString(), u"um"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, EngineSemanticsTest,
                          ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
 
