@@ -103,6 +103,16 @@ TEST_P(EngineSemanticsTest, ABlockThatFailsUndoesItsOwnChanges) {
     EXPECT_EQ(scalar(u"select v from s.t"_s), u"novo"_s);
 }
 
+// Every statement commits on its own: COMMIT, ROLLBACK and NULL do nothing.
+TEST_P(EngineSemanticsTest, StatementsThatDoNothingRun) {
+    for (const QString& sql : {u"COMMIT"_s, u"ROLLBACK"_s, u"BEGIN NULL; END;"_s}) {
+        db::Query q(u"Data_Base"_s);
+        q.setSqlText(sql);
+        EXPECT_EQ(errorOf([&] { q.execute(); }), u"<no error>"_s) << sql.toStdString();
+    }
+    EXPECT_EQ(scalar(u"select count(*) from s.t"_s), u"2"_s);
+}
+
 // A name longer than the server keeps (63 bytes) comes back whole.
 TEST_P(EngineSemanticsTest, LongColumnNamesComeBackWhole) {
     const QString alias = u"Um nome de coluna bem comprido, com acentuação, além do que cabe"_s;
