@@ -45,6 +45,9 @@ TEST_P(EngineSemanticsTest, StatementsGiveTheHostsAnswer) {
         {u"select count(*) from s.c where d < :d"_s,
          {{u"d"_s, QDateTime(QDate(2024, 3, 6), QTime(0, 0), Qt::UTC)}},
          u"1"_s},
+        // One parameter as a number and as a text, in either order.
+        {u"select count(*) from s.t where k = :p or v like :p"_s, {{u"p"_s, u"2"_s}}, u"1"_s},
+        {u"select count(*) from s.t where v like :p or k = :p"_s, {{u"p"_s, u"2"_s}}, u"1"_s},
         // '' bound is NULL.
         {u"select count(*) from dual where :p is null"_s, {{u"p"_s, QString()}}, u"1"_s},
         {u"select nvl(:p, 'nulo') from dual"_s, {{u"p"_s, u""_s}}, u"nulo"_s},

@@ -216,8 +216,7 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
     Typed value = expr(*e.args[0], scope);
     if (e.kind == Expr::Kind::Like && isNumeric(value.type))
         value = function(u"ora_num_text", {std::move(value)}, DataType::String, e.offset);
-    if (e.kind == Expr::Kind::Like && target_.explicitConversions)
-        value = textOf(std::move(value), e.offset);
+    if (e.kind == Expr::Kind::Like) value = readAs('t', std::move(value), e.offset);
     if (e.kind == Expr::Kind::IsNull) return isTest(value, nullptr, e.negated, e.offset);
     // IN and BETWEEN compare with the value's collation: blank-padded when
     // it and all it is compared with are fixed-width.
@@ -258,7 +257,7 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
         default:
             // "expr likeop expr ESCAPE expr"
             p << notWord << u" LIKE ";
-            p.add(operand(expr(*e.args[1], scope), Prec::Additive), 2);
+            p.add(operand(readAs('t', expr(*e.args[1], scope), e.offset), Prec::Additive), 2);
             if (e.args.size() > 2) {
                 p << u" ESCAPE ";
                 p.add(operand(expr(*e.args[2], scope), Prec::Additive), 4);
