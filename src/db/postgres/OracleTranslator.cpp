@@ -24,6 +24,7 @@ Translation OracleTranslator::generate(const QString& sql) {
     }
     Translation translation;
     translation.columnTypes = std::move(written.columnTypes);
+    translation.columnNames = std::move(written.columnNames);
     translation.secret = written.secret;
     translation.block = written.block;
     if (written.block)

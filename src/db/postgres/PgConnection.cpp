@@ -83,6 +83,7 @@ std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
         statement = std::make_unique<PgBlockStatement>(handle_, std::move(statements), sql);
     } else {
         statement = prepareOne(sql, translation.statement, translation.columnTypes);
+        static_cast<PgStatement&>(*statement).nameColumns(translation.columnNames);
     }
     if (translation.secret) statement->forbidReuse();
     return statement;

@@ -39,6 +39,10 @@ std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
         PQfinish(conn);
         throw error;
     }
+    // The server's notices (an identifier cut to its length...) are no
+    // message of the host's: they are not written to the program's stderr.
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     auto connection = std::make_shared<PgConnection>(conn);
     if (setup_) setup_(*connection, params);
     return connection;

@@ -124,6 +124,11 @@ PgStatement::PgStatement(std::shared_ptr<PgHandle> handle, QByteArray name, QStr
     formats_.assign(parameters, 0);
 }
 
+void PgStatement::nameColumns(const std::vector<QString>& names) {
+    for (size_t c = 0; c < names.size() && c < size_t(columnNames_.size()); ++c)
+        columnNames_[qsizetype(c)] = names[c];
+}
+
 PgStatement::~PgStatement() {
     if (!handle_->open()) return;
     if (handle_->streaming == this) finish();

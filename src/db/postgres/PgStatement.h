@@ -40,6 +40,8 @@ public:
 
     // Reads the rest of the rows into memory: another statement needs the connection.
     void takeRest();
+    // The columns' names where known better than the server's.
+    void nameColumns(const std::vector<QString>& names);
     // An empty text bound to a parameter binds NULL.
     void setEmptyStringIsNull(bool empty) { emptyStringIsNull_ = empty; }
 

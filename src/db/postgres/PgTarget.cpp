@@ -22,6 +22,8 @@ const sqlite::dialect::Target& postgresTarget() {
         t.textType = QStringLiteral("text");
         t.nativeExtract = true;
         t.wildcardRange = false;
+        t.argumentLimit = 100;  // FUNC_MAX_ARGS
+        t.coalesceIsCall = false;
         return t;
     }();
     return target;

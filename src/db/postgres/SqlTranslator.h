@@ -13,6 +13,9 @@ namespace db::postgres {
 struct Translation {
     QString statement;
     std::vector<DataType> columnTypes;
+    // The result's column names where the source statement tells them (the
+    // server cuts names to 63 bytes); empty: the server's names.
+    std::vector<QString> columnNames;
     // The text carries a password: the prepared statement is not kept for reuse.
     bool secret = false;
     // A block: `blockStatements` run in order as one unit (`statement` unused).
@@ -35,7 +38,7 @@ public:
 // Hands statements to the server as written.
 class PassThroughTranslator final : public SqlTranslator {
 public:
-    Translation translate(const QString& sql) override { return {sql, {}, false, false, {}}; }
+    Translation translate(const QString& sql) override { return {sql, {}, {}, false, false, {}}; }
 };
 
 }  // namespace db::postgres

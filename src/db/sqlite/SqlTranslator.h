@@ -14,6 +14,8 @@ namespace db::sqlite {
 struct Translation {
     std::vector<QString> statements;
     std::vector<DataType> columnTypes;
+    // The result's column names as the host gives them, where the statement tells them.
+    std::vector<QString> columnNames;
     bool block = false;
     // The text carries a password (SET ROLE ... IDENTIFIED BY ...): neither
     // the translation nor the prepared statement may be kept for reuse.
@@ -35,7 +37,7 @@ public:
 // Hands statements to SQLite as written.
 class PassThroughTranslator final : public SqlTranslator {
 public:
-    Translation translate(const QString& sql) override { return {{sql}, {}, false}; }
+    Translation translate(const QString& sql) override { return {{sql}, {}, {}, false}; }
 };
 
 }  // namespace db::sqlite

@@ -15,9 +15,7 @@ class EngineSemanticsTest : public DialectEngineTest {
 protected:
     EngineSemanticsTest()
         : DialectEngineTest(
-              uR"(CREATE TABLE "S.T" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));
-INSERT INTO "S.T" VALUES (1, 'um'), (2, 'dois');
-CREATE TABLE "S.C" (K NUMBER(10), C CHAR(4), D DATE, A NUMBER(15,2));
+              uR"(CREATE TABLE "S.C" (K NUMBER(10), C CHAR(4), D DATE, A NUMBER(15,2));
 INSERT INTO "S.C" VALUES (1, 'ab', '2024-03-05 10:20:30', 2.5), (2, NULL, NULL, NULL);)"_s) {}
 };
 
@@ -47,6 +45,9 @@ TEST_P(EngineSemanticsTest, StatementsGiveTheHostsAnswer) {
         {u"select count(*) from s.c where d < :d"_s,
          {{u"d"_s, QDateTime(QDate(2024, 3, 6), QTime(0, 0), Qt::UTC)}},
          u"1"_s},
+        // One parameter as a number and as a text, in either order.
+        {u"select count(*) from s.t where k = :p or v like :p"_s, {{u"p"_s, u"2"_s}}, u"1"_s},
+        {u"select count(*) from s.t where v like :p or k = :p"_s, {{u"p"_s, u"2"_s}}, u"1"_s},
         // '' bound is NULL.
         {u"select count(*) from dual where :p is null"_s, {{u"p"_s, QString()}}, u"1"_s},
         {u"select nvl(:p, 'nulo') from dual"_s, {{u"p"_s, u""_s}}, u"nulo"_s},
@@ -103,6 +104,27 @@ TEST_P(EngineSemanticsTest, ABlockThatFailsUndoesItsOwnChanges) {
     block.execute();
     EXPECT_EQ(block.rowsAffected(), 0);  // as the host counts a block
     EXPECT_EQ(scalar(u"select v from s.t"_s), u"novo"_s);
+}
+
+// Every statement commits on its own: COMMIT, ROLLBACK and NULL do nothing.
+TEST_P(EngineSemanticsTest, StatementsThatDoNothingRun) {
+    for (const QString& sql : {u"COMMIT"_s, u"ROLLBACK"_s, u"BEGIN NULL; END;"_s}) {
+        db::Query q(u"Data_Base"_s);
+        q.setSqlText(sql);
+        EXPECT_EQ(errorOf([&] { q.execute(); }), u"<no error>"_s) << sql.toStdString();
+    }
+    EXPECT_EQ(scalar(u"select count(*) from s.t"_s), u"2"_s);
+}
+
+// A name longer than the server keeps (63 bytes) comes back whole.
+TEST_P(EngineSemanticsTest, LongColumnNamesComeBackWhole) {
+    const QString alias = u"Um nome de coluna bem comprido, com acentuação, além do que cabe"_s;
+    db::Query q(u"Data_Base"_s);
+    q.setSqlText(u"select k + 1, v \"%1\" from s.t where k = 1"_s.arg(alias));
+    q.open();
+    EXPECT_EQ(q.field(0).name(), u"K+1"_s);
+    EXPECT_EQ(q.field(1).name(), alias);
+    EXPECT_EQ(q.field(1).asString(), u"um"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineSemanticsTest,

@@ -32,7 +32,17 @@ QString columnOf(const QString& sql, const QString& what, int nth = 0) {
     return QStringLiteral("line 1, column %1").arg(at + 1);
 }
 
-TEST_F(DialectRunTest, LongChainsOfOneOperatorRunWithTheRightAnswer) {
+// On both engines; the statements call host functions (ora.*).
+class DialectChainsTest : public DialectEngineTest {
+protected:
+    void SetUp() override {
+        DialectEngineTest::SetUp();
+        if (!IsSkipped() && lacksHostFunctions())
+            GTEST_SKIP() << "the server lacks the host functions (ora.*)";
+    }
+};
+
+TEST_P(DialectChainsTest, LongChainsOfOneOperatorRunWithTheRightAnswer) {
     const struct {
         QString sql;
         QString expected;
@@ -59,7 +69,7 @@ TEST_F(DialectRunTest, LongChainsOfOneOperatorRunWithTheRightAnswer) {
 
 // The generator writes only the parentheses that precedence needs; each
 // answer depends on the ones it must keep.
-TEST_F(DialectRunTest, ParenthesesThatPrecedenceNeedsAreKept) {
+TEST_P(DialectChainsTest, ParenthesesThatPrecedenceNeedsAreKept) {
     const struct {
         const char* expression;
         const char* expected;
@@ -93,6 +103,9 @@ TEST_F(DialectRunTest, ParenthesesThatPrecedenceNeedsAreKept) {
     // Conditions the generator joins with AND keep an OR together.
     EXPECT_EQ(scalar(u"select count(*) from s.t where (k = 1 or k = 2) and k = 3"_s), u"0"_s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DialectChainsTest,
+                         ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
 
 TEST(DialectParserTest, AMillionTermsBeforeASyntaxErrorAreFreed) {
     const QString sql = u"SELECT "_s + repeated(u"1"_s, u"+"_s, 1'000'000) + u"+ FROM DUAL"_s;

@@ -56,16 +56,24 @@ inline QStringList hostMessage(const QString& message) {
     return host.split(u'\n');
 }
 
-// One test body, two engines: the tables of `schema` (SQLite's SQL) made on
-// a file and, for PostgreSQL, copied with their rows to a scratch database
-// on the server; the statements go through the engine's dialect.
+// A scratch database on the test server holding the tables and rows of the
+// SQLite database `source`.
+inline std::unique_ptr<PgScratchDatabase> serverCopyOf(sqlite3* source) {
+    auto server = std::make_unique<PgScratchDatabase>();
+    db::postgres::copySqliteDatabase(source, *server->connect());
+    return server;
+}
+
+// One test body, two engines: tables made on a file (in SQLite's SQL) and, for PostgreSQL, copied
+// with their rows to a scratch database on the server; the statements go through the engine's
+// dialect.
 class DialectEngineTest : public ::testing::TestWithParam<Engine> {
 protected:
-    explicit DialectEngineTest(
-        QString schema = QStringLiteral(
-            "CREATE TABLE \"S.T\" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));"
-            "INSERT INTO \"S.T\" VALUES (1, 'um'), (2, 'dois');"))
-        : scratch(schema) {}
+    // S.T with two rows, and the tables `more` makes.
+    explicit DialectEngineTest(const QString& more = QString())
+        : scratch(QStringLiteral("CREATE TABLE \"S.T\" (K NUMBER(10) PRIMARY KEY, V VARCHAR2(10));"
+                                 "INSERT INTO \"S.T\" VALUES (1, 'um'), (2, 'dois');") +
+                  more) {}
 
     void SetUp() override {
         if (GetParam() == Engine::Postgres && !PgScratchDatabase::available())
@@ -73,15 +81,23 @@ protected:
         db::sqlite::registerOracleDriver();
         db::postgres::registerPostgresOracleDriver();
         if (GetParam() == Engine::Postgres) {
-            server = std::make_unique<PgScratchDatabase>();
             db::sqlite::SqliteConnection file(scratch.path(),
                                               db::sqlite::SqliteConnection::OpenMode::ReadWrite);
-            db::postgres::copySqliteDatabase(file.handle(), *server->connect());
+            server = serverCopyOf(file.handle());
         }
         database.setDatabaseName(QStringLiteral("Data_Base"));
         database.setDriverName(server ? QStringLiteral("ORACLE POSTGRESQL")
                                       : QStringLiteral("ORACLE"));
         database.setParamsText(server ? server->paramsText() : scratch.paramsText());
+    }
+
+    // Whether the server lacks the host functions (ora.*) that statements
+    // call: tests that need them skip there.
+    bool lacksHostFunctions() const {
+        return server && server->connect()
+                             ->queryNative(QStringLiteral(
+                                 "SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'ora'"))
+                             .empty();
     }
 
     // The first column of the first row ("NULL" for a null) of `sql` with

@@ -108,7 +108,17 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
     }
 }
 
-TEST_F(DialectRunTest, AnEmptyTextBoundIsNull) {
+// On both engines; the statements call host functions (ora.*).
+class DialectResultTest : public DialectEngineTest {
+protected:
+    void SetUp() override {
+        DialectEngineTest::SetUp();
+        if (!IsSkipped() && lacksHostFunctions())
+            GTEST_SKIP() << "the server lacks the host functions (ora.*)";
+    }
+};
+
+TEST_P(DialectResultTest, AnEmptyTextBoundIsNull) {
     db::Query q(QStringLiteral("Data_Base"));
     q.setSqlText(QStringLiteral("select nvl(:p, 'nulo') r, :p || 'x' c from dual"));
     q.paramByName(QStringLiteral("P")).setString(QString());
@@ -117,7 +127,7 @@ TEST_F(DialectRunTest, AnEmptyTextBoundIsNull) {
     EXPECT_EQ(q.field(1).asString(), QStringLiteral("x"));
 }
 
-TEST_F(DialectRunTest, NamesComeBackAsTheHostGivesThem) {
+TEST_P(DialectResultTest, NamesComeBackAsTheHostGivesThem) {
     db::Query q(QStringLiteral("Data_Base"));
     q.setSqlText(QStringLiteral(
         "select k, t.v \"Valor é\", k + 1, sysdate \"Data\" from s.t t where rownum = 1"));
@@ -129,6 +139,9 @@ TEST_F(DialectRunTest, NamesComeBackAsTheHostGivesThem) {
     EXPECT_EQ(q.field(3).dataType(), db::DataType::DateTime);
     EXPECT_EQ(q.recordCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DialectResultTest,
+                         ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
 
 TEST_F(DialectRunTest, SetRoleWithoutADatabaseThatKnowsRolesIsRefused) {
     db::Query q(QStringLiteral("Data_Base"));

@@ -23,7 +23,6 @@
 #include "db/Query.h"
 #include "db/postgres/PgConnection.h"
 #include "db/postgres/PgDriver.h"
-#include "db/postgres/SqliteCopy.h"
 #include "db/sqlite/HostFunctions.h"
 #include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/SqliteConnection.h"
@@ -213,7 +212,9 @@ END $$;
 )sql";
 
 // Cases that do not give the host's answer on PostgreSQL yet, each with why:
-// most need a host function (ora.*) the server does not have yet.
+// most need a host function (ora.*) that the server does not have yet, and
+// those that end in a host error raised by one of them (ORA-01476,
+// ORA-01722, ORA-01427...) need its text passed through the error mapping.
 const QHash<QString, QString> knownOnServer = {
     {QStringLiteral("NULLIF and POWER in a filter"), QStringLiteral("needs ora.ora_power")},
     {QStringLiteral("SUBSTR edge cases"), QStringLiteral("needs ora.ora_substr")},
@@ -304,7 +305,9 @@ const QHash<QString, QString> knownOnServer = {
      QStringLiteral("needs ora.ora_concat")},
     {QStringLiteral("updated row"),
      QStringLiteral("reads what the update with || and / (ora_concat, ora_div) leaves")},
-    {QStringLiteral("user"), QStringLiteral("needs ora.ora_user")},
+    {QStringLiteral("user"),
+     QStringLiteral("needs ora.ora_user, and USER is the login's name: the test logs in as the "
+                    "server's superuser, not DEMO")},
 };
 
 // The stand-in host database with the fixture, on each engine; the
@@ -322,10 +325,8 @@ protected:
             hostdb::createSchema(c.handle());
             c.executeNative(readFile(goldenDir + QStringLiteral("/fixture.sql")));
             if (GetParam() == Engine::Postgres) {
-                server = std::make_unique<PgScratchDatabase>();
-                const auto target = server->connect();
-                db::postgres::copySqliteDatabase(c.handle(), *target);
-                target->executeNative(QString::fromUtf8(serverRoutines));
+                server = serverCopyOf(c.handle());
+                server->connect()->executeNative(QString::fromUtf8(serverRoutines));
             }
         }
         database.setDatabaseName(QStringLiteral("Data_Base"));

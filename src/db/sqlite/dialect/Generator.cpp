@@ -46,8 +46,10 @@ Translation Generator::generate(const Statement& s) {
     if (s.kind == Statement::Kind::Select) {
         std::vector<OutputColumn> outputs;
         out.statements.push_back(statementText(select(*s.select, nullptr, outputs), 0));
-        for (const OutputColumn& c : outputs)
+        for (const OutputColumn& c : outputs) {
             out.columnTypes.push_back(c.type);
+            out.columnNames.push_back(c.name);
+        }
         return out;
     }
     out.block = s.kind == Statement::Kind::Block;

@@ -112,6 +112,7 @@ private:
     Typed converted(const Typed& left, Typed right, int offset);
     Typed coerced(const Typed& like, Typed value, int offset);
     Typed textOf(Typed value, int offset) const;
+    Typed readAs(char kind, Typed value, int offset);
     Typed call(const Expr& e, const Scope& scope);
     Typed builtin(const QString& name, const Expr& e, const Scope& scope);
     Typed aggregate(const QString& name, const Expr& e, const Scope& scope);
@@ -169,6 +170,7 @@ private:
                    int offset) const;
     Typed foldedFunction(QStringView name, std::vector<Typed> args, DataType type,
                          int offset) const;
+    size_t argumentLimit(QStringView name) const;
     Typed prefixed(QStringView op, Typed operand, Prec prec, DataType type, int offset) const;
     void clause(Piece& query, const Typed& e, int prefix) const;
     static void fromItem(Piece& query, const QString& sql, const Reach& reach, int prefix);

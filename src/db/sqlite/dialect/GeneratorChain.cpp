@@ -45,11 +45,15 @@ Typed Generator::chain(const Expr& e, const Scope& scope) {
     if (op == u"AND" || op == u"OR")
         return run(std::move(operands), e.ops, op == u"AND" ? Prec::And : Prec::Or,
                    DataType::Unknown, e.offset);
-    // A parameter in arithmetic is a number (or a date, through the date functions).
+    // A parameter or a text in arithmetic is read as a number (a date goes
+    // through the date functions).
     const Typed number = leaf(QString(), DataType::Float, e.offset);
-    for (size_t i = 0; i < operands.size(); ++i)
-        if ((i == 0 || e.ops[i - 1] != u"||") && (i + 1 == operands.size() || e.ops[i] != u"||"))
-            operands[i] = typedParameter(number, std::move(operands[i]));
+    for (size_t i = 0; i < operands.size(); ++i) {
+        const bool joined =
+            (i > 0 && e.ops[i - 1] == u"||") || (i + 1 < operands.size() && e.ops[i] == u"||");
+        if (!joined && (operands[i].parameter || operands[i].type == DataType::String))
+            operands[i] = coerced(number, std::move(operands[i]), e.offset);
+    }
     if (op == u"*" || op == u"/") return multiplicative(std::move(operands), e.ops, e.offset);
     return additive(std::move(operands), e.ops, e.offset);
 }
@@ -75,6 +79,9 @@ Typed Generator::additive(std::vector<Typed> operands, const std::vector<QString
             ++i;
             continue;
         }
+        // A concatenation added to is read as a number.
+        if (acc.type == DataType::String)
+            acc = coerced(leaf(QString(), DataType::Float, offset), std::move(acc), offset);
         std::vector<Typed> terms{std::move(acc)};
         std::vector<QString> termOps;
         DataType type = terms[0].type;

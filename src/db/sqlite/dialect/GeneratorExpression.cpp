@@ -22,61 +22,64 @@ struct Simple {
     const char* function;
     size_t least, most;
     DataType type;
+    // What each argument is read as: t text, n number, d date; beyond the
+    // last letter (or with none), as it comes.
+    const char* arguments;
 };
 const Simple simple[] = {
-    {u"SUBSTR", "ora_substr", 2, 3, DataType::String},
-    {u"UPPER", "ora_upper", 1, 1, DataType::String},
-    {u"LOWER", "ora_lower", 1, 1, DataType::String},
-    {u"TRIM", "ora_trim", 1, 1, DataType::String},
-    {u"LTRIM", "ora_ltrim", 1, 2, DataType::String},
-    {u"RTRIM", "ora_rtrim", 1, 2, DataType::String},
-    {u"LENGTH", "ora_length", 1, 1, DataType::Integer},
-    {u"INSTR", "ora_instr", 2, 4, DataType::Integer},
-    {u"REPLACE", "ora_replace", 2, 3, DataType::String},
-    {u"LPAD", "ora_lpad", 2, 3, DataType::String},
-    {u"RPAD", "ora_rpad", 2, 3, DataType::String},
-    {u"TO_NUMBER", "ora_to_number", 1, 1, DataType::Float},
-    {u"TO_DATE", "ora_to_date", 1, 2, DataType::DateTime},
-    {u"MOD", "ora_mod", 2, 2, DataType::Float},
-    {u"SIGN", "ora_sign", 1, 1, DataType::Integer},
-    {u"ABS", "ora_abs", 1, 1, DataType::Float},
-    {u"FLOOR", "ora_floor", 1, 1, DataType::Float},
-    {u"CEIL", "ora_ceil", 1, 1, DataType::Float},
-    {u"GREATEST", "ora_greatest", 1, 255, DataType::Unknown},
-    {u"LEAST", "ora_least", 1, 255, DataType::Unknown},
-    {u"REMAINDER", "ora_remainder", 2, 2, DataType::Float},
-    {u"BITAND", "ora_bitand", 2, 2, DataType::Integer},
-    {u"POWER", "ora_power", 2, 2, DataType::Float},
-    {u"SQRT", "ora_sqrt", 1, 1, DataType::Float},
-    {u"EXP", "ora_exp", 1, 1, DataType::Float},
-    {u"LN", "ora_ln", 1, 1, DataType::Float},
-    {u"LOG", "ora_log", 2, 2, DataType::Float},
-    {u"SIN", "ora_sin", 1, 1, DataType::Float},
-    {u"COS", "ora_cos", 1, 1, DataType::Float},
-    {u"TAN", "ora_tan", 1, 1, DataType::Float},
-    {u"ASIN", "ora_asin", 1, 1, DataType::Float},
-    {u"ACOS", "ora_acos", 1, 1, DataType::Float},
-    {u"ATAN", "ora_atan", 1, 1, DataType::Float},
-    {u"ATAN2", "ora_atan2", 2, 2, DataType::Float},
-    {u"SINH", "ora_sinh", 1, 1, DataType::Float},
-    {u"COSH", "ora_cosh", 1, 1, DataType::Float},
-    {u"TANH", "ora_tanh", 1, 1, DataType::Float},
-    {u"CONCAT", "ora_concat", 2, 2, DataType::String},
-    {u"INITCAP", "ora_initcap", 1, 1, DataType::String},
-    {u"TRANSLATE", "ora_translate", 3, 3, DataType::String},
-    {u"ASCII", "ora_ascii", 1, 1, DataType::Integer},
-    {u"CHR", "ora_chr", 1, 1, DataType::String},
-    {u"LENGTHB", "ora_lengthb", 1, 1, DataType::Integer},
-    {u"SOUNDEX", "ora_soundex", 1, 1, DataType::String},
-    {u"ADD_MONTHS", "ora_add_months", 2, 2, DataType::DateTime},
-    {u"LAST_DAY", "ora_last_day", 1, 1, DataType::DateTime},
-    {u"MONTHS_BETWEEN", "ora_months_between", 2, 2, DataType::Float},
-    {u"NEXT_DAY", "ora_next_day", 2, 2, DataType::DateTime},
-    {u"NULLIF", "NULLIF", 2, 2, DataType::Unknown},
-    {u"REGEXP_REPLACE", "ora_regexp_replace", 2, 6, DataType::String},
-    {u"REGEXP_SUBSTR", "ora_regexp_substr", 2, 6, DataType::String},
-    {u"REGEXP_INSTR", "ora_regexp_instr", 2, 7, DataType::Integer},
-    {u"REGEXP_COUNT", "ora_regexp_count", 2, 4, DataType::Integer},
+    {u"SUBSTR", "ora_substr", 2, 3, DataType::String, "tnn"},
+    {u"UPPER", "ora_upper", 1, 1, DataType::String, "t"},
+    {u"LOWER", "ora_lower", 1, 1, DataType::String, "t"},
+    {u"TRIM", "ora_trim", 1, 1, DataType::String, "t"},
+    {u"LTRIM", "ora_ltrim", 1, 2, DataType::String, "tt"},
+    {u"RTRIM", "ora_rtrim", 1, 2, DataType::String, "tt"},
+    {u"LENGTH", "ora_length", 1, 1, DataType::Integer, "t"},
+    {u"INSTR", "ora_instr", 2, 4, DataType::Integer, "ttnn"},
+    {u"REPLACE", "ora_replace", 2, 3, DataType::String, "ttt"},
+    {u"LPAD", "ora_lpad", 2, 3, DataType::String, "tnt"},
+    {u"RPAD", "ora_rpad", 2, 3, DataType::String, "tnt"},
+    {u"TO_NUMBER", "ora_to_number", 1, 1, DataType::Float, ""},
+    {u"TO_DATE", "ora_to_date", 1, 2, DataType::DateTime, "tt"},
+    {u"MOD", "ora_mod", 2, 2, DataType::Float, "nn"},
+    {u"SIGN", "ora_sign", 1, 1, DataType::Integer, "n"},
+    {u"ABS", "ora_abs", 1, 1, DataType::Float, "n"},
+    {u"FLOOR", "ora_floor", 1, 1, DataType::Float, "n"},
+    {u"CEIL", "ora_ceil", 1, 1, DataType::Float, "n"},
+    {u"GREATEST", "ora_greatest", 1, 255, DataType::Unknown, ""},
+    {u"LEAST", "ora_least", 1, 255, DataType::Unknown, ""},
+    {u"REMAINDER", "ora_remainder", 2, 2, DataType::Float, "nn"},
+    {u"BITAND", "ora_bitand", 2, 2, DataType::Integer, "nn"},
+    {u"POWER", "ora_power", 2, 2, DataType::Float, "nn"},
+    {u"SQRT", "ora_sqrt", 1, 1, DataType::Float, "n"},
+    {u"EXP", "ora_exp", 1, 1, DataType::Float, "n"},
+    {u"LN", "ora_ln", 1, 1, DataType::Float, "n"},
+    {u"LOG", "ora_log", 2, 2, DataType::Float, "nn"},
+    {u"SIN", "ora_sin", 1, 1, DataType::Float, "n"},
+    {u"COS", "ora_cos", 1, 1, DataType::Float, "n"},
+    {u"TAN", "ora_tan", 1, 1, DataType::Float, "n"},
+    {u"ASIN", "ora_asin", 1, 1, DataType::Float, "n"},
+    {u"ACOS", "ora_acos", 1, 1, DataType::Float, "n"},
+    {u"ATAN", "ora_atan", 1, 1, DataType::Float, "n"},
+    {u"ATAN2", "ora_atan2", 2, 2, DataType::Float, "nn"},
+    {u"SINH", "ora_sinh", 1, 1, DataType::Float, "n"},
+    {u"COSH", "ora_cosh", 1, 1, DataType::Float, "n"},
+    {u"TANH", "ora_tanh", 1, 1, DataType::Float, "n"},
+    {u"CONCAT", "ora_concat", 2, 2, DataType::String, "tt"},
+    {u"INITCAP", "ora_initcap", 1, 1, DataType::String, "t"},
+    {u"TRANSLATE", "ora_translate", 3, 3, DataType::String, "ttt"},
+    {u"ASCII", "ora_ascii", 1, 1, DataType::Integer, "t"},
+    {u"CHR", "ora_chr", 1, 1, DataType::String, "n"},
+    {u"LENGTHB", "ora_lengthb", 1, 1, DataType::Integer, "t"},
+    {u"SOUNDEX", "ora_soundex", 1, 1, DataType::String, "t"},
+    {u"ADD_MONTHS", "ora_add_months", 2, 2, DataType::DateTime, "dn"},
+    {u"LAST_DAY", "ora_last_day", 1, 1, DataType::DateTime, "d"},
+    {u"MONTHS_BETWEEN", "ora_months_between", 2, 2, DataType::Float, "dd"},
+    {u"NEXT_DAY", "ora_next_day", 2, 2, DataType::DateTime, "dt"},
+    {u"NULLIF", "NULLIF", 2, 2, DataType::Unknown, ""},
+    {u"REGEXP_REPLACE", "ora_regexp_replace", 2, 6, DataType::String, "tttnnt"},
+    {u"REGEXP_SUBSTR", "ora_regexp_substr", 2, 6, DataType::String, "ttnntn"},
+    {u"REGEXP_INSTR", "ora_regexp_instr", 2, 7, DataType::Integer, "ttnnntn"},
+    {u"REGEXP_COUNT", "ora_regexp_count", 2, 4, DataType::Integer, "ttnt"},
 };
 
 // Built-in functions that are not in the table above.
@@ -213,8 +216,7 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
     Typed value = expr(*e.args[0], scope);
     if (e.kind == Expr::Kind::Like && isNumeric(value.type))
         value = function(u"ora_num_text", {std::move(value)}, DataType::String, e.offset);
-    if (e.kind == Expr::Kind::Like && target_.explicitConversions)
-        value = textOf(std::move(value), e.offset);
+    if (e.kind == Expr::Kind::Like) value = readAs('t', std::move(value), e.offset);
     if (e.kind == Expr::Kind::IsNull) return isTest(value, nullptr, e.negated, e.offset);
     // IN and BETWEEN compare with the value's collation: blank-padded when
     // it and all it is compared with are fixed-width.
@@ -255,7 +257,7 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
         default:
             // "expr likeop expr ESCAPE expr"
             p << notWord << u" LIKE ";
-            p.add(operand(expr(*e.args[1], scope), Prec::Additive), 2);
+            p.add(operand(readAs('t', expr(*e.args[1], scope), e.offset), Prec::Additive), 2);
             if (e.args.size() > 2) {
                 p << u" ESCAPE ";
                 p.add(operand(expr(*e.args[2], scope), Prec::Additive), 4);
@@ -422,6 +424,15 @@ Typed Generator::coerced(const Typed& like, Typed value, int offset) {
     if (value.parameter) return typedParameter(like, std::move(value));
     if (like.type == DataType::String) return textOf(std::move(value), offset);
     return converted(like, std::move(value), offset);
+}
+
+// An argument where the host reads a text (t), a number (n) or a date (d),
+// converted as the host converts it.
+Typed Generator::readAs(char kind, Typed value, int offset) {
+    const DataType type = kind == 't'   ? DataType::String
+                          : kind == 'n' ? DataType::Float
+                                        : DataType::DateTime;
+    return coerced(leaf(QString(), type, offset), std::move(value), offset);
 }
 
 // A value stored in a column, converted as the host converts it.
@@ -601,6 +612,8 @@ Typed Generator::builtin(const QString& name, const Expr& e, const Scope& scope)
         DataType type = s.type;
         if (type == DataType::Unknown) type = args[0].type;
         if ((name == u"ABS") && args[0].type == DataType::Integer) type = DataType::Integer;
+        for (size_t i = 0; i < args.size() && s.arguments[i]; ++i)
+            args[i] = readAs(s.arguments[i], std::move(args[i]), e.offset);
         // GREATEST and LEAST compare as their first argument says: folded
         // calls keep it first.
         return foldedFunction(QString::fromLatin1(s.function), args, type, e.offset);

@@ -130,7 +130,7 @@ Typed Generator::extract(const Expr& e, const Scope& scope) {
 
 // TRIM(LEADING c FROM s) is LTRIM(s, c), TRAILING RTRIM, BOTH (or no side) both.
 Typed Generator::trim(const Expr& e, const Scope& scope) {
-    const Typed source = expr(*e.args[0], scope);
+    const Typed source = textOf(expr(*e.args[0], scope), e.offset);
     std::vector<Typed> args{source};
     if (e.args.size() > 1) args.push_back(trimCharacter(*e.args[1], scope));
     if (e.op == u"LEADING") return function(u"ora_ltrim", args, DataType::String, e.offset);
@@ -145,7 +145,7 @@ Typed Generator::trim(const Expr& e, const Scope& scope) {
 Typed Generator::trimCharacter(const Expr& e, const Scope& scope) {
     Typed c = expr(e, scope);
     if (e.kind != Expr::Kind::String)
-        return function(u"ora_trim_character", {c}, DataType::String, e.offset);
+        return function(u"ora_trim_character", {textOf(c, e.offset)}, DataType::String, e.offset);
     if (e.text.isEmpty()) return c;  // NULL
     if (characterCount(e.text) != 1)
         throw errorAt(sql_, e.offset,

@@ -1,13 +1,15 @@
 // Writing SQLite SQL: parentheses where SQLite's precedence needs them, and
 // the check that SQLite's parser can read what is written (see Reach; the
 // stack counts below follow its grammar rules).
+#include <limits>
+
 #include "DialectError.h"
 #include "Generator.h"
 
 namespace db::sqlite::dialect {
 namespace {
 
-// Arguments of each call when a longer list is folded.
+// Arguments of each call when a longer list is folded (within every target's limit).
 constexpr size_t foldedArguments = 100;
 
 // Entries of "SELECT distinct selcollist from where_opt groupby_opt
@@ -54,7 +56,7 @@ Typed Generator::node(const Piece& piece, DataType type, Prec prec) const {
 // "... exprlist COMMA"; no arguments: "ID LP RP".
 Typed Generator::function(QStringView name, const std::vector<Typed>& args, DataType type,
                           int offset) const {
-    if (args.size() > sqliteArgumentLimit)
+    if (args.size() > argumentLimit(name))
         throw errorAt(sql_, offset, QStringLiteral("ORA-00939: too many arguments for function"));
     Piece p(offset);
     p << target_.functionName(name) << u"(";
@@ -67,11 +69,17 @@ Typed Generator::function(QStringView name, const std::vector<Typed>& args, Data
     return node(p, type, Prec::Primary);
 }
 
+// Arguments a call of `name` takes; COALESCE is no function call but for SQLite.
+size_t Generator::argumentLimit(QStringView name) const {
+    if (name == u"COALESCE" && !target_.coalesceIsCall) return std::numeric_limits<size_t>::max();
+    return target_.argumentLimit;
+}
+
 // A function whose calls may be folded: f(a, b, c) is f(f(a, b), c), for
 // more arguments than SQLite takes.
 Typed Generator::foldedFunction(QStringView name, std::vector<Typed> args, DataType type,
                                 int offset) const {
-    while (args.size() > sqliteArgumentLimit) {
+    while (args.size() > argumentLimit(name)) {
         std::vector<Typed> first(std::make_move_iterator(args.begin()),
                                  std::make_move_iterator(args.begin() + foldedArguments));
         args.erase(args.begin() + 1, args.begin() + foldedArguments);

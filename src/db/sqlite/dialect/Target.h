@@ -44,6 +44,11 @@ struct Target {
     QString textType;
     // EXTRACT is the engine's own (otherwise strftime).
     bool nativeExtract = false;
+    // Arguments a function call takes (SQLite's SQLITE_MAX_FUNCTION_ARG);
+    // longer lists of GREATEST, LEAST and COALESCE are folded.
+    size_t argumentLimit = 127;
+    // COALESCE is a function with that limit rather than an expression.
+    bool coalesceIsCall = true;
     // "C = DECODE(E, K, C, E)" may be written as a range an index reads
     // (see GeneratorFilter.cpp: the bounds rest on SQLite's type order).
     bool wildcardRange = true;
