@@ -28,12 +28,6 @@ struct DialectFormsTest : DialectEngineTest {
               "INSERT INTO \"S.F\" VALUES (1, 'um   ', 'um', '2024-03-05 10:20:30', "
               "'2024-03-05 10:20:30'), (2, 'dois ', 'dois ', NULL, NULL);"_s) {}
 
-    void SetUp() override {
-        DialectEngineTest::SetUp();
-        if (!IsSkipped() && lacksHostFunctions())
-            GTEST_SKIP() << "the server lacks the host functions (ora.*)";
-    }
-
     QString answer(const char* sql) {
         try {
             db::Query q(QStringLiteral("Data_Base"));

@@ -33,14 +33,7 @@ QString columnOf(const QString& sql, const QString& what, int nth = 0) {
 }
 
 // On both engines; the statements call host functions (ora.*).
-class DialectChainsTest : public DialectEngineTest {
-protected:
-    void SetUp() override {
-        DialectEngineTest::SetUp();
-        if (!IsSkipped() && lacksHostFunctions())
-            GTEST_SKIP() << "the server lacks the host functions (ora.*)";
-    }
-};
+class DialectChainsTest : public DialectEngineTest {};
 
 TEST_P(DialectChainsTest, LongChainsOfOneOperatorRunWithTheRightAnswer) {
     const struct {

@@ -11,6 +11,7 @@
 #include "db/Error.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "db/postgres/HostFunctions.h"
 #include "db/postgres/PgConnection.h"
 #include "db/postgres/PgDriver.h"
 #include "db/postgres/SqliteCopy.h"
@@ -60,7 +61,9 @@ inline QStringList hostMessage(const QString& message) {
 // SQLite database `source`.
 inline std::unique_ptr<PgScratchDatabase> serverCopyOf(sqlite3* source) {
     auto server = std::make_unique<PgScratchDatabase>();
-    db::postgres::copySqliteDatabase(source, *server->connect());
+    const auto connection = server->connect();
+    db::postgres::copySqliteDatabase(source, *connection);
+    db::postgres::installHostFunctions(*connection);
     return server;
 }
 
@@ -89,15 +92,6 @@ protected:
         database.setDriverName(server ? QStringLiteral("ORACLE POSTGRESQL")
                                       : QStringLiteral("ORACLE"));
         database.setParamsText(server ? server->paramsText() : scratch.paramsText());
-    }
-
-    // Whether the server lacks the host functions (ora.*) that statements
-    // call: tests that need them skip there.
-    bool lacksHostFunctions() const {
-        return server && server->connect()
-                             ->queryNative(QStringLiteral(
-                                 "SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'ora'"))
-                             .empty();
     }
 
     // The first column of the first row ("NULL" for a null) of `sql` with

@@ -109,14 +109,7 @@ TEST(DialectParserTest, PrintingAndParsingAgainGivesTheSameTree) {
 }
 
 // On both engines; the statements call host functions (ora.*).
-class DialectResultTest : public DialectEngineTest {
-protected:
-    void SetUp() override {
-        DialectEngineTest::SetUp();
-        if (!IsSkipped() && lacksHostFunctions())
-            GTEST_SKIP() << "the server lacks the host functions (ora.*)";
-    }
-};
+class DialectResultTest : public DialectEngineTest {};
 
 TEST_P(DialectResultTest, AnEmptyTextBoundIsNull) {
     db::Query q(QStringLiteral("Data_Base"));
