@@ -197,9 +197,6 @@ void ReportQueryMix::runReport(const ReportFilters& filters, RoundResult& result
     const int invoiceColumn = columnOf(names, "SEQUENCIAL_NOTA_ENTRADA");
     const int materialColumn = columnOf(names, "CODIGO_MATERIAL");
 
-    const QString distributionByTitles = custoTituloPagarSql().join(u'\n');
-    const QString distributionOwn = notaEntradaCustoSql().join(u'\n');
-    const QString taxes = tributacaoSql().join(u'\n');
     const QString costObjects = objetoCustoEmpenhoSql().join(u'\n');
     QVariant invoice;
     for (const QVariantList& row : main) {
@@ -208,30 +205,7 @@ void ReportQueryMix::runReport(const ReportFilters& filters, RoundResult& result
         if (result.items == 0 || key != invoice) {
             invoice = key;
             ++result.invoices;
-            const QVariant byCostObject =
-                run(QStringLiteral("SELECT Utiliza_Objeto_Custo_Entrada FROM KORVA.CONFIG_KORVA"),
-                    {}, result)
-                    .value(0)
-                    .value(0);
-            if (byCostObject.isNull() || byCostObject.toDouble() != 1) {
-                const bool own =
-                    !run(QStringLiteral("SELECT Data_Sistema_Custo_NE FROM KORVA.CONFIG_KORVA"), {},
-                         result)
-                         .value(0)
-                         .value(0)
-                         .isNull();
-                addToDigest(hash,
-                            run(own ? distributionOwn : distributionByTitles, byInvoice, result));
-            }
-            QStringList taxColumns;
-            Rows taxRows = run(taxes, byInvoice, result, &taxColumns);
-            // ORDEM2 is rownum over the branches' groups, numbered in the
-            // order the plan yields them: within a branch that order is the
-            // server's to choose (the plan changes once it is reused).
-            const int order = columnOf(taxColumns, "ORDEM2");
-            for (QVariantList& row : taxRows)
-                row.removeAt(order);
-            addToDigest(hash, taxRows);
+            runInvoice(byInvoice, hash, result);
         }
         ++result.items;
         Params byItem = byInvoice;
@@ -239,6 +213,35 @@ void ReportQueryMix::runReport(const ReportFilters& filters, RoundResult& result
         addToDigest(hash, run(costObjects, byItem, result));
     }
     result.digest = hash.result();
+}
+
+// The invoice's band handler: the settings that choose its distribution,
+// the distribution, the tax summary.
+void ReportQueryMix::runInvoice(const Params& byInvoice, QCryptographicHash& hash,
+                                RoundResult& result) {
+    const auto setting = [&](const char* column) {
+        return run(QStringLiteral("SELECT %1 FROM KORVA.CONFIG_KORVA").arg(QLatin1String(column)),
+                   {}, result)
+            .value(0)
+            .value(0);
+    };
+    static const QString own = notaEntradaCustoSql().join(u'\n');
+    static const QString byTitles = custoTituloPagarSql().join(u'\n');
+    static const QString taxes = tributacaoSql().join(u'\n');
+    const QVariant byCostObject = setting("Utiliza_Objeto_Custo_Entrada");
+    if (byCostObject.isNull() || byCostObject.toDouble() != 1) {
+        const bool ownCostLines = !setting("Data_Sistema_Custo_NE").isNull();
+        addToDigest(hash, run(ownCostLines ? own : byTitles, byInvoice, result));
+    }
+    QStringList taxColumns;
+    Rows taxRows = run(taxes, byInvoice, result, &taxColumns);
+    // ORDEM2 is rownum over the branches' groups, numbered in the order the
+    // plan yields them: within a branch that order is the server's to choose
+    // (the plan changes once it is reused).
+    const int order = columnOf(taxColumns, "ORDEM2");
+    for (QVariantList& row : taxRows)
+        row.removeAt(order);
+    addToDigest(hash, taxRows);
 }
 
 // Pending inconsistencies are the session's own until written: the check

@@ -11,6 +11,8 @@
 
 #include "ReportFilters.h"
 
+class QCryptographicHash;
+
 namespace db {
 class Connection;
 }
@@ -76,6 +78,7 @@ private:
     Rows run(const QString& sql, const Params& params, RoundResult& result,
              QStringList* columns = nullptr);
     QVariant setCompany(int company, RoundResult& result);
+    void runInvoice(const Params& byInvoice, QCryptographicHash& hash, RoundResult& result);
     void leaveSessionRows(const SessionWork& work, int round, RoundResult& result);
     void recordInconsistencies(const SessionWork& work, int round, RoundResult& result);
 
