@@ -31,18 +31,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "DemoData.h"
-#include "DemoDatabase.h"
 #include "EntryInvoiceReport.h"
-#include "HostDriver.h"
-#include "PasswordHash.h"
+#include "EntryInvoiceWorkload.h"
 #include "PeakMemory.h"
-#include "ReportFilters.h"
 #include "ReportQueries.h"
-#include "db/Database.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "db/RoleStatement.h"
 #include "reporting/Band.h"
 #include "reporting/Document.h"
 #include "reporting/Group.h"
@@ -53,62 +47,17 @@
 namespace {
 
 using namespace reporting;
+using entry_invoice_workload::Demo;
+using entry_invoice_workload::ReportWindow;
+using entry_invoice_workload::runSqlWorkload;
+using entry_invoice_workload::SqlRun;
+using entry_invoice_workload::wholePeriod;
 
 constexpr int defaultInvoices = 10000;
 const char* const sizeVariable = "ENTRY_INVOICE_BENCH_INVOICES";
 
-// ---- the demo database ----------------------------------------------------------
-
-// A demo database logged in under "Data_Base" as DEMO with the application
-// role, with passwords made for this run only.
-struct Demo {
-    QTemporaryDir dir;
-    db::Database database;
-    double createSeconds = 0;
-
-    explicit Demo(int invoices) {
-        const QString file = dir.filePath(QStringLiteral("demo.db"));
-        const QString password = hostdb::generatePassword();
-        const QString rolePassword = hostdb::generatePassword();
-        QElapsedTimer clock;
-        clock.start();
-        hostdb::createDemoDatabase(file, {1, invoices}, password, rolePassword);
-        createSeconds = double(clock.nsecsElapsed()) / 1e9;
-
-        hostdb::registerHostDriver();
-        database.setDatabaseName(QStringLiteral("Data_Base"));
-        database.setDriverName(QStringLiteral("ORACLE"));
-        database.setAfterConnect([rolePassword](db::Database&) {
-            db::Query role(QStringLiteral("Data_Base"));
-            db::enableRole(role, QStringLiteral("KORVA_USER"), rolePassword);
-        });
-        database.setParamsText(
-            QStringLiteral("SERVER NAME=%1\nUSER NAME=DEMO\nPASSWORD=%2\n").arg(file, password));
-        // The host hands over a connection already logged in: the login's
-        // key stretching is no part of any run.
-        database.open();
-    }
-};
-
 int invoiceCount = defaultInvoices;
 Demo* demo = nullptr;
-
-// All filters 0 over the demo's year of entries.
-ReportFilters wholePeriod() {
-    ReportFilters filters;
-    filters.end = hostdb::demoReferenceDate();
-    filters.start = filters.end.addDays(-365);
-    return filters;
-}
-
-// ---- the report as its window holds it ----------------------------------------
-
-struct ReportWindow {
-    db::Query Q_Relatorio{QStringLiteral("Data_Base")};
-    EntryInvoiceReport report{Q_Relatorio};
-
-    ReportWindow() { Q_Relatorio.setAfterOpen(setReportDisplayFormats); }
-};
 
 // ---- measures -------------------------------------------------------------------
 
@@ -116,7 +65,7 @@ double seconds(const QElapsedTimer& clock) {
     return double(clock.nsecsElapsed()) / 1e9;
 }
 
-// ---- the two workloads ----------------------------------------------------------
+// ---- the whole report -----------------------------------------------------------
 
 struct ReportRun {
     double seconds = 0;
@@ -160,62 +109,6 @@ ReportRun runReport(const QString& pdfFile) {
     return run;
 }
 
-struct SqlRun {
-    double seconds = 0;
-    int invoices = 0;
-    int rows = 0;
-    // Spent in the invoice's and the item's handlers with their rows read.
-    double invoiceSeconds = 0;
-    double itemSeconds = 0;
-};
-
-void readToEnd(db::Query& query) {
-    if (!query.active()) return;
-    while (!query.eof())
-        query.next();
-}
-
-// The queries the report runs, without the report: the main query read to
-// the end, and for each invoice and item the band handlers that reopen the
-// sub-report queries, whose rows are then read to the end as the
-// sub-reports would. With `invoiceLimit`, only that many invoices.
-SqlRun runSqlWorkload(int invoiceLimit = 0) {
-    ReportWindow window;
-    EntryInvoiceReport& report = window.report;
-    db::Query& main = window.Q_Relatorio;
-    SqlRun run;
-
-    QElapsedTimer clock;
-    clock.start();
-    openReportQuery(main, wholePeriod());
-    report.ppRelatorioBeforePrint(&report.ppRelatorio);
-    const QString breakField = report.ppGroup1->breakField;
-    QVariant invoice;
-    for (; !main.eof(); main.next()) {
-        const QVariant key = main.fieldByName(breakField).value();
-        if (run.rows == 0 || key != invoice) {
-            if (run.invoices == invoiceLimit && invoiceLimit > 0) break;
-            invoice = key;
-            ++run.invoices;
-            QElapsedTimer handler;
-            handler.start();
-            report.ppGroupHeaderBand1BeforePrint(report.ppGroupHeaderBand1);
-            readToEnd(report.Q_Resumo_Distribuicao);
-            readToEnd(report.Q_Tributacao);
-            run.invoiceSeconds += seconds(handler);
-        }
-        ++run.rows;
-        QElapsedTimer handler;
-        handler.start();
-        report.ppDetailBand1BeforePrint(report.ppDetailBand1);
-        readToEnd(report.Q_Objeto_Custo_Empenho);
-        run.itemSeconds += seconds(handler);
-    }
-    main.close();
-    run.seconds = seconds(clock);
-    return run;
-}
-
 // ---- benchmarks -----------------------------------------------------------------
 
 void FullReport(benchmark::State& state) {
@@ -239,7 +132,7 @@ void FullReport(benchmark::State& state) {
     state.counters["peak_rss_mb"] = double(report.peakKb) / 1024;
     state.counters["pages_mb"] = report.pagesMb;
     state.counters["pdf_mb"] = report.pdfMb;
-    state.counters["db_create_s"] = demo->createSeconds;
+    state.counters["db_create_s"] = demo->createSeconds();
 }
 
 // "Visualiza" up to the first page: the main query opened, then the screen
@@ -335,11 +228,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     benchmark::Initialize(&argc, argv);
-    Demo database(invoiceCount);
-    demo = &database;
+    const std::unique_ptr<Demo> database = Demo::embedded(invoiceCount);
+    demo = database.get();
     std::fputs(qPrintable(QStringLiteral("demo database: %1 invoices made in %2 s\n")
                               .arg(invoiceCount)
-                              .arg(database.createSeconds, 0, 'f', 1)),
+                              .arg(database->createSeconds(), 0, 'f', 1)),
                stderr);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
