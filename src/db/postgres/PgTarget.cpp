@@ -18,6 +18,7 @@ const sqlite::dialect::Target& postgresTarget() {
         t.explicitConversions = true;
         t.typedParameters = true;
         t.numberType = QStringLiteral("numeric");
+        t.narrowWholeLiterals = true;  // int4 + int4 overflows at 2^31
         t.dateType = QStringLiteral("timestamp");
         t.textType = QStringLiteral("text");
         t.nativeExtract = true;

@@ -134,7 +134,10 @@ Typed Generator::expr(const Expr& e, const Scope& scope) {
         case Expr::Kind::Number: {
             const bool whole =
                 !e.text.contains(u'.') && !e.text.contains(u'e', Qt::CaseInsensitive);
-            return leaf(e.text, whole ? DataType::Integer : DataType::Float, e.offset);
+            if (!whole) return leaf(e.text, DataType::Float, e.offset);
+            if (!target_.narrowWholeLiterals) return leaf(e.text, DataType::Integer, e.offset);
+            return leaf(e.text + QStringLiteral("::") + target_.numberType, DataType::Integer,
+                        e.offset);
         }
         case Expr::Kind::String: {
             // The host keeps no empty text: '' is NULL.

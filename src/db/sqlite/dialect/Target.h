@@ -40,6 +40,10 @@ struct Target {
     // or assigned to, these types' names.
     bool typedParameters = false;
     QString numberType;
+    // Whole-number literals are the engine's small integers, whose
+    // arithmetic overflows where the host's numbers do not: they are written
+    // as numberType.
+    bool narrowWholeLiterals = false;
     QString dateType;
     QString textType;
     // EXTRACT is the engine's own (otherwise strftime).
