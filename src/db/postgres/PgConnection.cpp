@@ -4,7 +4,7 @@
 
 #include "ErrorMapping.h"
 #include "NamedParameters.h"
-#include "PgBlockStatement.h"
+#include "PgBlockUnit.h"
 #include "PgStatement.h"
 
 namespace db::postgres {
@@ -77,10 +77,11 @@ std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
     const Translation translation = translator_->translate(sql);
     std::unique_ptr<Statement> statement;
     if (translation.block) {
-        std::vector<std::unique_ptr<PgStatement>> statements;
+        std::vector<std::unique_ptr<Statement>> statements;
         for (const QString& text : translation.blockStatements)
             statements.push_back(prepareOne(sql, text, {}));
-        statement = std::make_unique<PgBlockStatement>(handle_, std::move(statements), sql);
+        statement = std::make_unique<BlockStatement>(std::make_unique<PgBlockUnit>(handle_),
+                                                     std::move(statements), sql);
     } else {
         statement = prepareOne(sql, translation.statement, translation.columnTypes);
         static_cast<PgStatement&>(*statement).nameColumns(translation.columnNames);

@@ -7,7 +7,7 @@
 
 #include "ErrorMapping.h"
 #include "SqlTranslator.h"
-#include "SqliteBlockStatement.h"
+#include "SqliteBlockUnit.h"
 #include "SqliteStatement.h"
 
 namespace db::sqlite {
@@ -137,10 +137,11 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
         statement =
             prepareOne(translation.statements.front(), sql, translation.columnTypes, emptyIsNull);
     } else {
-        std::vector<std::unique_ptr<SqliteStatement>> parts;
+        std::vector<std::unique_ptr<Statement>> parts;
         for (const QString& part : translation.statements)
             parts.push_back(prepareOne(part, sql, {}, emptyIsNull));
-        statement = std::make_unique<SqliteBlockStatement>(handle_, std::move(parts), sql);
+        statement = std::make_unique<BlockStatement>(std::make_unique<SqliteBlockUnit>(handle_),
+                                                     std::move(parts), sql);
     }
     if (translation.secret) statement->forbidReuse();
     return statement;

@@ -4,18 +4,30 @@
 #include <memory>
 #include <vector>
 
-#include "SqliteStatement.h"
+#include "Driver.h"
 
-namespace db::sqlite {
+namespace db {
+
+// How a driver makes the statements of a block one unit of work.
+class BlockUnit {
+public:
+    virtual ~BlockUnit() = default;
+    // Opens the unit; throws the host's error (e.g. not connected).
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    // Undoes what the unit's statements changed; never throws.
+    virtual void rollback() noexcept = 0;
+};
 
 // The statements of a block, run in order as one unit: a failure undoes what
 // the block's earlier statements changed, and the error carries the host's
 // "ORA-06512: at line 1". A parameter name is one parameter for every
 // statement that uses it. Yields no rows.
-class SqliteBlockStatement final : public Statement {
+class BlockStatement final : public Statement {
 public:
-    SqliteBlockStatement(std::shared_ptr<SqliteHandle> handle,
-                         std::vector<std::unique_ptr<SqliteStatement>> statements, QString sql);
+    BlockStatement(std::unique_ptr<BlockUnit> unit,
+                   std::vector<std::unique_ptr<Statement>> statements, QString sql);
+    ~BlockStatement() override;
 
     const QString& sql() const override { return sql_; }
     int parameterCount() const override { return int(parameterNames_.size()); }
@@ -35,10 +47,10 @@ public:
 private:
     void run();
 
-    std::shared_ptr<SqliteHandle> handle_;
-    std::vector<std::unique_ptr<SqliteStatement>> statements_;
+    std::unique_ptr<BlockUnit> unit_;
+    std::vector<std::unique_ptr<Statement>> statements_;
     QString sql_;
     QStringList parameterNames_;
 };
 
-}  // namespace db::sqlite
+}  // namespace db
