@@ -14,6 +14,7 @@
 #include "PgTestLogins.h"
 #include "ServerDatabase.h"
 #include "ServerUrl.h"
+#include "TestEngine.h"
 #include "db/Database.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -23,8 +24,6 @@
 namespace {
 
 using db::sqlite::SqliteConnection;
-
-enum class Engine { Sqlite, Postgres };
 
 const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
 const QString allowed = QStringLiteral("<no error>");
@@ -114,10 +113,7 @@ TEST_P(HostLoginTest, TheSessionSpeaksTheHostsDialectAndReachesTablesThroughTheR
         QStringLiteral("vazio"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, HostLoginTest,
-                         ::testing::Values(Engine::Sqlite, Engine::Postgres), [](const auto& info) {
-                             return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
-                         });
+INSTANTIATE_ON_BOTH_ENGINES(HostLoginTest);
 
 TEST(ServerUrlTest, PasswordsAreLeftOutOfTheUrlAsShown) {
     const std::pair<const char*, const char*> cases[] = {

@@ -11,6 +11,8 @@
 #include "DemoRegisters.h"
 #include "HostDriver.h"
 #include "HostSchema.h"
+#include "ServerDatabase.h"
+#include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -56,8 +58,27 @@ PlannedDemo::PlannedDemo() {
     database_.setDatabaseName(QStringLiteral("Data_Base"));
     database_.setDriverName(QStringLiteral("ORACLE"));
     enableRoleOnConnect(database_, rolePassword);
-    database_.setParamsText(
-        QStringLiteral("SERVER NAME=%1\nUSER NAME=DEMO\nPASSWORD=%2\n").arg(file, password));
+    useEngine(Engine::Sqlite);
+}
+
+void PlannedDemo::useEngine(Engine engine) {
+    if (engine == Engine::Postgres && !server_) {
+        server_ = std::make_unique<PgScratchDatabase>();
+        const auto admin = server_->connect();
+        db::sqlite::SqliteConnection source(dir_.filePath(QStringLiteral("demo.db")),
+                                            db::sqlite::SqliteConnection::OpenMode::ReadOnly);
+        hostdb::createServerDatabase(source.handle(), *admin);
+        hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"), rolePassword);
+        serverLogin_ = logins_.name("DEMO");
+        hostdb::createServerAccount(*admin, serverLogin_, password);
+        hostdb::grantServerRight(*admin, serverLogin_, QString::fromUtf16(hostdb::reportForm),
+                                 QStringLiteral("print"));
+    }
+    const bool onServer = engine == Engine::Postgres;
+    database_.close();
+    database_.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
+                                .arg(onServer ? server_->url() : dir_.filePath("demo.db"),
+                                     onServer ? serverLogin_ : QStringLiteral("DEMO"), password));
 }
 
 QDate PlannedDemo::firstDay() const {
