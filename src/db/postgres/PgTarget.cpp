@@ -22,6 +22,7 @@ const sqlite::dialect::Target& postgresTarget() {
         t.textType = QStringLiteral("text");
         t.nativeExtract = true;
         t.wildcardRange = false;
+        t.sortedGroups = true;
         return t;
     }();
     return target;

@@ -11,8 +11,6 @@
 #include "DemoRegisters.h"
 #include "HostDriver.h"
 #include "HostSchema.h"
-#include "ServerDatabase.h"
-#include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -62,23 +60,17 @@ PlannedDemo::PlannedDemo() {
 }
 
 void PlannedDemo::useEngine(Engine engine) {
-    if (engine == Engine::Postgres && !server_) {
-        server_ = std::make_unique<PgScratchDatabase>();
-        const auto admin = server_->connect();
-        db::sqlite::SqliteConnection source(dir_.filePath(QStringLiteral("demo.db")),
-                                            db::sqlite::SqliteConnection::OpenMode::ReadOnly);
-        hostdb::createServerDatabase(source.handle(), *admin);
-        hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"), rolePassword);
-        serverLogin_ = logins_.name("DEMO");
-        hostdb::createServerAccount(*admin, serverLogin_, password);
-        hostdb::grantServerRight(*admin, serverLogin_, QString::fromUtf16(hostdb::reportForm),
-                                 QStringLiteral("print"));
-    }
+    const QString file = dir_.filePath(QStringLiteral("demo.db"));
     const bool onServer = engine == Engine::Postgres;
+    if (onServer && !server_)
+        server_ = std::make_unique<ServerDemoCopy>(file, QStringList{QStringLiteral("DEMO")},
+                                                   password, rolePassword);
     database_.close();
-    database_.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
-                                .arg(onServer ? server_->url() : dir_.filePath("demo.db"),
-                                     onServer ? serverLogin_ : QStringLiteral("DEMO"), password));
+    database_.setParamsText(
+        QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
+            .arg(onServer ? server_->url() : file,
+                 onServer ? server_->login(QStringLiteral("DEMO")) : QStringLiteral("DEMO"),
+                 password));
 }
 
 QDate PlannedDemo::firstDay() const {

@@ -14,7 +14,7 @@
 
 #include "DemoModel.h"
 #include "PgScratchDatabase.h"
-#include "PgTestLogins.h"
+#include "ServerDemoCopy.h"
 #include "TestEngine.h"
 #include "db/Database.h"
 
@@ -23,9 +23,7 @@ public:
     PlannedDemo();
 
     // Logs "Data_Base" in to the demo on `engine` (the file at first): the
-    // file itself, or its copy on a scratch database of the test server,
-    // made at the first use, where DEMO is a server login of its own name
-    // with DEMO's rights.
+    // file itself, or its copy on the test server, made at the first use.
     void useEngine(Engine engine);
 
     // The invoices by key (the key of invoices[i] is i + 1).
@@ -48,9 +46,7 @@ private:
     QTemporaryDir dir_;
     hostdb::demo::Registers registers_;
     std::vector<hostdb::demo::Invoice> invoices_;
-    PgTestLogins logins_;
-    std::unique_ptr<PgScratchDatabase> server_;
-    QString serverLogin_;
+    std::unique_ptr<ServerDemoCopy> server_;
     db::Database database_;  // logged out before the server's copy goes
 };
 
