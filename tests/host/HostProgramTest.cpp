@@ -116,6 +116,10 @@ TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
          }(),
          "ORA-01017: invalid username/password; logon denied"},
         {{"--database", dir->filePath("missing.db")}, {}, "missing.db does not exist."},
+        // A server's URL is named without its password.
+        {{"--database", "postgresql://erp:errada@127.0.0.1:1/erp"},
+         {},
+         "Cannot log in to postgresql://erp@127.0.0.1:1/erp as DEMO:\nORA-12541"},
         {{"--database", QString::fromUtf8(FAKE_PLUGIN_PATH)},
          {},
          "ORA-12154: cannot open the database " + QString::fromUtf8(FAKE_PLUGIN_PATH) +
