@@ -65,13 +65,12 @@ protected:
             hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"),
                                           QStringLiteral("ROLE2026"));
             demo = makeLogin(*admin, "DEMO", QStringLiteral("s3nha"));
-            db::postgres::registerPostgresDriver();
         } else {
             hostdb::createAccount(c.handle(), demo, QStringLiteral("s3nha"));
             hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"),
                                QStringLiteral("ROLE2026"));
-            hostdb::registerHostDriver();
         }
+        hostdb::registerHostDriver();
         session.setDatabaseName(QStringLiteral("Data_Base"));
         logInAs(session, demo, QStringLiteral("s3nha"));
     }
@@ -88,46 +87,21 @@ protected:
 
     void logInAs(db::Database& database, const QString& user, const QString& password,
                  bool withRole = true) {
-        if (withRole) enableRole(database, QStringLiteral("ROLE2026"));
-        database.setDriverName(onServer() ? QStringLiteral("POSTGRESQL")
-                                          : QStringLiteral("ORACLE"));
+        if (withRole) enableRoleOnConnect(database, QStringLiteral("ROLE2026"));
+        database.setDriverName(QStringLiteral("ORACLE"));
         database.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
                                    .arg(onServer() ? server->url() : path, user, password));
     }
 
-    void enableRole(db::Database& database, const QString& password) {
-        if (!onServer()) return enableRoleOnConnect(database, password);
-        database.setAfterConnect([password](db::Database& connected) {
-            db::Query q(connected.databaseName(), connected.session());
-            q.setSqlText(QStringLiteral("SELECT ora.ora_set_role('KORVA_USER', :p)"));
-            q.paramByName(QStringLiteral("p")).setString(password);
-            q.open();
-        });
+    // A procedure called in a block; a function's value selected from dual.
+    static QString procedure(const QString& routine, const QString& args = {}) {
+        return QStringLiteral("BEGIN %1; END;").arg(withArguments(routine, args));
     }
-
-    // The statement for each engine: the host's text, and the server's own
-    // until the host dialect runs on the server.
-    QString sql(const QString& host, const QString& native) const {
-        return onServer() ? native : host;
-    }
-
-    // The server function of a host routine SCHEMA.PACKAGE.ROUTINE.
-    static QString serverName(const QString& routine) {
-        const qsizetype dot = routine.indexOf(u'.');
-        return QStringLiteral("\"%1\".\"%2\"")
-            .arg(routine.left(dot).toUpper(), routine.mid(dot + 1).toUpper());
+    static QString function(const QString& routine, const QString& args = {}) {
+        return QStringLiteral("select %1 x from dual").arg(withArguments(routine, args));
     }
     static QString withArguments(const QString& routine, const QString& args) {
         return args.isEmpty() ? routine : routine + u'(' + args + u')';
-    }
-    // A procedure called in a block; a function's value selected from dual.
-    QString procedure(const QString& routine, const QString& args = {}) const {
-        return sql(QStringLiteral("BEGIN %1; END;").arg(withArguments(routine, args)),
-                   QStringLiteral("SELECT %1(%2)").arg(serverName(routine), args));
-    }
-    QString function(const QString& routine, const QString& args = {}) const {
-        return sql(QStringLiteral("select %1 x from dual").arg(withArguments(routine, args)),
-                   QStringLiteral("SELECT %1(%2) x").arg(serverName(routine), args));
     }
 
     QVariant scalar(const QString& sql, const QString& alias = QStringLiteral("Data_Base")) {
@@ -140,10 +114,7 @@ protected:
     void execute(const QString& sql, const QString& alias = QStringLiteral("Data_Base")) {
         db::Query q(alias);
         q.setSqlText(sql);
-        if (onServer())
-            q.open();  // a routine's call selects its (empty) value
-        else
-            q.execute();
+        q.execute();
     }
 };
 
@@ -153,10 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, HostRoutinesTest,
                          });
 
 TEST_P(HostRoutinesTest, LoginChecksThePassword) {
-    EXPECT_EQ(scalar(sql(QStringLiteral("select user \"USER\" from dual"),
-                         QStringLiteral("SELECT session_user::text")))
-                  .toString(),
-              demo);
+    EXPECT_EQ(scalar(QStringLiteral("select user \"USER\" from dual")).toString(), demo);
 
     db::Database other;
     other.setDatabaseName(QStringLiteral("Other"));
@@ -186,10 +154,7 @@ TEST_P(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
         execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("9")));
     });
     EXPECT_THAT(error.toStdString(), HasSubstr("ORA-20001: Empresa 9 não cadastrada"));
-    if (!onServer()) {
-        EXPECT_EQ(error,
-                  QStringLiteral("ORA-20001: Empresa 9 não cadastrada\nORA-06512: at line 1"));
-    }
+    EXPECT_EQ(error, QStringLiteral("ORA-20001: Empresa 9 não cadastrada\nORA-06512: at line 1"));
     EXPECT_EQ(scalar(current).toLongLong(), 2);
 
     execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("NULL")));
@@ -199,8 +164,7 @@ TEST_P(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
 
 TEST_P(HostRoutinesTest, TheRoleNeedsItsPassword) {
     const auto setRole = [&](const char* role, const char* password) {
-        execute(sql(QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(role, password),
-                    QStringLiteral("SELECT ora.ora_set_role('%1', '%2')").arg(role, password)));
+        execute(QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(role, password));
     };
     EXPECT_NO_THROW(setRole("KORVA_USER", "ROLE2026"));
     EXPECT_THAT(errorOf([&] { setRole("KORVA_USER", "ROLE2027"); }).toStdString(),
@@ -216,8 +180,7 @@ TEST_P(HostRoutinesTest, WithoutTheRoleTheRoutinesAreOutOfReach) {
     const QString error = errorOf([&] {
         scalar(function(QStringLiteral("KORVA.PKG_KORVA.Get_Empresa")), QStringLiteral("Bare"));
     });
-    EXPECT_TRUE(error.startsWith(QLatin1String(onServer() ? "ORA-01031" : "ORA-00904")))
-        << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QLatin1String("ORA-00904"))) << error.toStdString();
 }
 
 TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
@@ -256,14 +219,10 @@ TEST_P(HostRoutinesTest, PendingInconsistenciesAreRecordedAndReset) {
                           "inconsistência(s)"));
 
     execute(procedure(package + QStringLiteral("grava_inconsistencia")));
-    const QString table = sql(QStringLiteral("korva_fis.inconsistencia_contabilizacao"),
-                              QStringLiteral("\"KORVA_FIS\".\"INCONSISTENCIA_CONTABILIZACAO\""));
+    const QString table = QStringLiteral("korva_fis.inconsistencia_contabilizacao");
     const QString count = QStringLiteral("select count(*) from ") + table;
     EXPECT_EQ(scalar(count).toLongLong(), 2);
-    EXPECT_EQ(scalar(sql(QStringLiteral("select max(descricao_erro) from "),
-                         QStringLiteral("select max(\"DESCRICAO_ERRO\") from ")) +
-                     table)
-                  .toString(),
+    EXPECT_EQ(scalar(QStringLiteral("select max(descricao_erro) from ") + table).toString(),
               QStringLiteral("Conta inexistente"));
 
     execute(procedure(package + QStringLiteral("zera_inconsistencia")));
@@ -346,14 +305,6 @@ TEST_P(HostRoutinesTest, TheServerClockRunsAsFarFromTheLocalOneAsItsSettingSays)
     db::Database later;  // a session that starts after the change
     later.setDatabaseName(QStringLiteral("Later"));
     logInAs(later, demo, QStringLiteral("s3nha"));
-    if (onServer()) {
-        // The server's SYSDATE adds its session's setting to the local time.
-        EXPECT_EQ(scalar(QStringLiteral("SELECT current_setting('ora.clock_offset_seconds')"),
-                         QStringLiteral("Later"))
-                      .toString(),
-                  QStringLiteral("10801"));
-        return;
-    }
     const QDateTime local = QDateTime::currentDateTime();
     const QDateTime server =
         scalar(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"), QStringLiteral("Later"))
