@@ -161,13 +161,19 @@ protected:
     }
 
     // The pages of an archive as text, one a page, the account that ran it
-    // named DEMO (and the width of that text left out) on both engines.
+    // named DEMO and the time of printing left out (with the widths of these
+    // texts).
     QStringList pagesOf(const QString& archive) const {
         QString text = reporting::dumpDocument(*reporting::readArchive(archive));
         static const QRegularExpression user(
             QStringLiteral("^(T \\S+ \\S+) \\S+ (.*\"Usuário: )[^\"]*\""),
             QRegularExpression::MultilineOption);
         text.replace(user, QStringLiteral("\\1 - \\2DEMO\""));
+        // When the page was printed: the runs need not share a minute.
+        static const QRegularExpression printed(
+            QStringLiteral("^(T \\S+ \\S+) \\S+ (.*)\"\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d\""),
+            QRegularExpression::MultilineOption);
+        text.replace(printed, QStringLiteral("\\1 - \\2\"(printed)\""));
         static const QRegularExpression page(QStringLiteral("^(?=page \\d+ )"),
                                              QRegularExpression::MultilineOption);
         return text.split(page, Qt::SkipEmptyParts);

@@ -166,7 +166,7 @@ TEST_F(HostProgramTest, HelpAndWrongOptionsAreAnsweredWithoutADisplay) {
         QString out;
         QString err;
     } cases[] = {
-        {{"--help"}, 0, "--database <FILE>", ""},
+        {{"--help"}, 0, "--database <FILE|URL>", ""},
         {{"-style", "fusion", "--help"}, 0, "--open-report <MODE>", ""},
         {{"--version"}, 0, "erp-host ", ""},
         {{"--bogus"}, 2, "", "erp-host: Unknown option 'bogus'.\nSee erp-host --help.\n"},
