@@ -141,7 +141,6 @@ protected:
     static void TearDownTestSuite() {
         delete server;
         server = nullptr;
-        reference.clear();
         HostExportTest::TearDownTestSuite();
     }
 
@@ -157,7 +156,7 @@ protected:
     }
 
     QString account(const QString& user) const override {
-        return GetParam() == Engine::Postgres ? server->login(user) : user;
+        return target == database() ? user : server->login(user);
     }
 
     // The pages of an archive as text, one a page, the account that ran it
@@ -191,7 +190,6 @@ protected:
     }
 
     static inline ServerDemoCopy* server = nullptr;
-    static inline QStringList reference;  // the pages of the whole year from the file
 };
 
 TEST_P(HostExportOnEngineTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages) {
@@ -218,15 +216,11 @@ TEST_P(HostExportOnEngineTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages
     // DISTINCT and no ORDER BY) come in the order each engine's plan meets
     // them, as they did on the host's own server; a page that differs must
     // hold the same texts.
+    if (GetParam() == Engine::Sqlite) return;
     const QStringList written = pagesOf(out.filePath("report.raf"));
-    if (GetParam() == Engine::Sqlite) reference = written;
-    if (reference.isEmpty()) {
-        const QString file = target;
-        target = database();
-        ASSERT_EQ(exportTo("file.raf", filters).exitCode, 0);
-        target = file;
-        reference = pagesOf(out.filePath("file.raf"));
-    }
+    target = database();
+    ASSERT_EQ(exportTo("file.raf", filters).exitCode, 0);
+    const QStringList reference = pagesOf(out.filePath("file.raf"));
     ASSERT_EQ(written.size(), reference.size());
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (written[i] != reference[i]) {
