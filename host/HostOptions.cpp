@@ -8,9 +8,11 @@ namespace {
 
 struct OptionNames {
     QCommandLineOption database{QStringLiteral("database"),
-                                QStringLiteral("Logs in to the database FILE instead of the "
-                                               "demo database (made on first use)."),
-                                QStringLiteral("FILE")};
+                                QStringLiteral("Logs in to the database FILE, or to the "
+                                               "PostgreSQL server's database that URL names "
+                                               "(postgresql://host:port/database), instead of "
+                                               "the demo database (made on first use)."),
+                                QStringLiteral("FILE|URL")};
     QCommandLineOption user{QStringLiteral("user"),
                             QStringLiteral("Logs in as NAME (default DEMO); the password comes "
                                            "from ERP_HOST_PASSWORD."),
@@ -213,7 +215,7 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     HostOptions& h = r.options;
     h.database = parser.value(o.database);
     if (parser.isSet(o.database) && h.database.isEmpty())
-        return failure(QStringLiteral("--database needs a file name."));
+        return failure(QStringLiteral("--database needs a file name or a server URL."));
     h.user = parser.value(o.user).trimmed();
     if (h.user.isEmpty()) return failure(QStringLiteral("--user needs a name."));
     if (!languageNumber(parser.value(o.language), h.language))

@@ -1,6 +1,7 @@
 #include "HostSession.h"
 
 #include "HostDriver.h"
+#include "ServerUrl.h"
 #include "db/ConnectionParams.h"
 #include "db/Database.h"
 #include "db/Driver.h"
@@ -53,7 +54,7 @@ QString HostSession::userName() const {
 
 QList<std::pair<QString, QString>> HostSession::sessionParameters(int language, int company) const {
     return {
-        {QStringLiteral("SERVER NAME"), databaseFile_},
+        {QStringLiteral("SERVER NAME"), hostdb::withoutPassword(databaseFile_)},
         {QStringLiteral("USER NAME"), userName()},
         {QStringLiteral("LANGUAGE"), QString::number(language)},
         {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},

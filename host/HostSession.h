@@ -24,7 +24,8 @@ public:
     HostSession(const HostSession&) = delete;
     HostSession& operator=(const HostSession&) = delete;
 
-    // Logs in to the database file through the driver "ORACLE". Throws
+    // Logs in to the database file, or the server a postgresql:// URL names,
+    // through the driver "ORACLE". Throws
     // db::Error with the server's message (ORA-01017 for a refused login).
     void logIn(const QString& databaseFile, const QString& user, const QString& password);
     db::Handle handle() const { return handle_; }

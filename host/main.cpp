@@ -18,6 +18,7 @@
 #include "PasswordHash.h"
 #include "PluginLoader.h"
 #include "ReportRunner.h"
+#include "ServerUrl.h"
 #include "db/Error.h"
 #include "ui/LanguageDispatcher.h"
 
@@ -92,10 +93,17 @@ Passwords createDemoDatabase(const QString& path, const host::HostMessages& mess
     return passwords;
 }
 
+// The database as messages and the window name it: a file in the system's
+// spelling, a server's URL without its password.
+QString shownDatabase(const QString& database) {
+    return hostdb::isServerUrl(database) ? hostdb::withoutPassword(database)
+                                         : QDir::toNativeSeparators(database);
+}
+
 QString loginError(const QString& file, const HostOptions& o, const db::Error& e,
                    bool passwordGiven) {
     QString text = QCoreApplication::translate("host", "Não foi possível entrar em %1 como %2:\n%3")
-                       .arg(QDir::toNativeSeparators(file), o.user, e.message());
+                       .arg(shownDatabase(file), o.user, e.message());
     const bool demoDatabase = o.database.isEmpty();
     if (e.serverCode() == 942 && demoDatabase)
         return text + QCoreApplication::translate(
@@ -118,7 +126,7 @@ QString loginError(const QString& file, const HostOptions& o, const db::Error& e
 QString sessionError(const QString& file, const db::Error& e, bool withoutRole) {
     QString text =
         QCoreApplication::translate("host", "Não foi possível preparar a sessão em %1:\n%2")
-            .arg(QDir::toNativeSeparators(file), e.message());
+            .arg(shownDatabase(file), e.message());
     const int code = e.serverCode();
     if (withoutRole && (code == 904 || code == 942 || code == 1031))
         text += QCoreApplication::translate("host",
@@ -168,13 +176,15 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
                 return cannotStart;
             }
         }
+    } else if (hostdb::isServerUrl(file)) {
+        // The server checks the rest; its URL is shown without a password.
     } else if (!QFileInfo(file).isFile()) {
         messages.error(
             QCoreApplication::translate("host", "O arquivo de banco de dados %1 não existe.")
                 .arg(QDir::toNativeSeparators(file)));
         return cannotStart;
     }
-    file = QFileInfo(file).absoluteFilePath();
+    if (!hostdb::isServerUrl(file)) file = QFileInfo(file).absoluteFilePath();
 
     host::HostSession session;
     try {
@@ -204,7 +214,7 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
 
     host::MainWindow window(
         QCoreApplication::translate("host", "%1\nUsuário %2 · empresa %3 · idioma %4")
-            .arg(QDir::toNativeSeparators(file), session.userName())
+            .arg(shownDatabase(file), session.userName())
             .arg(o.company)
             .arg(o.language));
     messages.setParent(&window);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "DemoData.h"
+#include "ServerUrl.h"
 
 namespace hostdb {
 
@@ -29,9 +30,5 @@ void createDemoDatabase(const QString& path, const DemoOptions& options,
 void createDemoServerDatabase(const QString& url, const DemoOptions& options,
                               const QString& demoPassword, const QString& rolePassword,
                               const QString& adminPassword = {});
-
-// Whether `name` names a PostgreSQL server (postgresql://… or postgres://…)
-// rather than a database file.
-bool isServerUrl(const QString& name);
 
 }  // namespace hostdb

@@ -35,11 +35,6 @@ void makeAccounts(db::postgres::PgConnection& admin, const QString& demoPassword
 
 }  // namespace
 
-bool isServerUrl(const QString& name) {
-    return name.startsWith(QLatin1String("postgresql://")) ||
-           name.startsWith(QLatin1String("postgres://"));
-}
-
 void createDemoServerDatabase(const QString& url, const DemoOptions& options,
                               const QString& demoPassword, const QString& rolePassword,
                               const QString& adminPassword) {

@@ -3,6 +3,8 @@
 #include "Accounts.h"
 #include "HostSession.h"
 #include "SchemaCheck.h"
+#include "ServerLogin.h"
+#include "ServerUrl.h"
 #include "SessionRights.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
@@ -52,10 +54,25 @@ void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams&
     connection.setAccessControl(rights);
 }
 
+// One driver for both engines: a server URL logs in to the server, anything
+// else names a database file.
+class HostDriver final : public db::Driver {
+public:
+    std::shared_ptr<db::Connection> connect(const db::ConnectionParams& params) override {
+        if (isServerUrl(params.value(QStringLiteral("SERVER NAME")).trimmed()))
+            return server_->connect(params);
+        return file_->connect(params);
+    }
+
+private:
+    std::shared_ptr<db::Driver> file_ = db::sqlite::makeOracleDriver(logIn);
+    std::shared_ptr<db::Driver> server_ = makeServerLoginDriver();
+};
+
 }  // namespace
 
 void registerHostDriver() {
-    db::sqlite::registerOracleDriver(logIn);
+    db::registerDriver(QStringLiteral("ORACLE"), std::make_shared<HostDriver>());
 }
 
 }  // namespace hostdb

@@ -11,6 +11,7 @@
 #include "ServerSchema.h"
 #include "db/Error.h"
 #include "db/postgres/ErrorMapping.h"
+#include "db/postgres/HostFunctions.h"
 #include "db/postgres/PgConnection.h"
 #include "db/postgres/SqliteCopy.h"
 
@@ -136,6 +137,9 @@ void createServerDatabase(sqlite3* source, PgConnection& admin) {
                            "database holds the host's schema KORVA already"));
     db::postgres::copySqliteDatabase(source, admin);
     try {
+        // The host's statements reach the server through the host's SQL
+        // functions: they come with the database.
+        db::postgres::installHostFunctions(admin);
         inTransaction(admin, QString::fromUtf8(serverSchemaSql()));
     } catch (...) {
         dropServerDatabase(source, admin);

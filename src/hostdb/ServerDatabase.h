@@ -19,7 +19,8 @@ namespace hostdb {
 // by the role KORVA_OWNER that no one logs in as; the server routines;
 // korva.korva_session and the recorded accounting inconsistencies as each
 // session's own rows; the application role KORVA_USER (no login) with the
-// rights of KORVA.PRIVILEGIO as grants. Refuses a database that holds the
+// rights of KORVA.PRIVILEGIO as grants; the host's SQL functions (schema ora,
+// installHostFunctions), which a removal leaves. Refuses a database that holds the
 // schema KORVA already. Throws db::Error, leaving the database as it was.
 void createServerDatabase(sqlite3* source, db::postgres::PgConnection& admin);
 // Removes what createServerDatabase made of `source`'s schemas.

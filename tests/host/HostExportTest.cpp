@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DemoData.h"
 #include "DemoDatabase.h"
 #include "QtPrinters.h"
+#include "ServerDemoCopy.h"
+#include "TestEngine.h"
 #include "reporting/ArchiveReader.h"
 #include "reporting/Document.h"
 #include "reporting/PageDump.h"
@@ -95,9 +98,9 @@ protected:
                    data.filePath(QStringLiteral("none.ini")));
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ERP_HOST_PATH),
-                QStringList{"--database", database(), "--plugin", PLUGIN_PATH, "--user", user} +
-                    arguments);
+        p.start(QStringLiteral(ERP_HOST_PATH), QStringList{"--database", target, "--plugin",
+                                                           PLUGIN_PATH, "--user", account(user)} +
+                                                   arguments);
         ExportRun r;
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -122,12 +125,74 @@ protected:
             .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
+    // The account's login where the run logs in.
+    virtual QString account(const QString& user) const { return user; }
+
     static inline QTemporaryDir* dir = nullptr;
     QTemporaryDir data;
     QTemporaryDir out;
+    QString target = database();  // what --database names
 };
 
-TEST_F(HostExportTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages) {
+// The same runs on the demo file and on its copy on the test server, where
+// DEMO and ANA are server logins of their own names with their rights.
+class HostExportOnEngineTest : public HostExportTest, public ::testing::WithParamInterface<Engine> {
+protected:
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+        HostExportTest::TearDownTestSuite();
+    }
+
+    void SetUp() override {
+        if (GetParam() == Engine::Sqlite) return;
+        if (!PgScratchDatabase::available())
+            GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
+        if (!server) {
+            ASSERT_NO_THROW(
+                server = new ServerDemoCopy(database(), {"DEMO", "ANA"}, password, rolePassword));
+        }
+        target = server->url();
+    }
+
+    QString account(const QString& user) const override {
+        return target == database() ? user : server->login(user);
+    }
+
+    // The pages of an archive as text, one a page, the account that ran it
+    // named DEMO and the time of printing left out (with the widths of these
+    // texts).
+    QStringList pagesOf(const QString& archive) const {
+        QString text = reporting::dumpDocument(*reporting::readArchive(archive));
+        static const QRegularExpression user(
+            QStringLiteral("^(T \\S+ \\S+) \\S+ (.*\"Usuário: )[^\"]*\""),
+            QRegularExpression::MultilineOption);
+        text.replace(user, QStringLiteral("\\1 - \\2DEMO\""));
+        // When the page was printed: the runs need not share a minute.
+        static const QRegularExpression printed(
+            QStringLiteral("^(T \\S+ \\S+) \\S+ (.*)\"\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d\""),
+            QRegularExpression::MultilineOption);
+        text.replace(printed, QStringLiteral("\\1 - \\2\"(printed)\""));
+        static const QRegularExpression page(QStringLiteral("^(?=page \\d+ )"),
+                                             QRegularExpression::MultilineOption);
+        return text.split(page, Qt::SkipEmptyParts);
+    }
+
+    // The texts of a page, sorted: what it shows, wherever it shows it.
+    static QStringList textsOf(const QString& page) {
+        static const QRegularExpression quoted(QStringLiteral("^T .*? \"(.*)\" "),
+                                               QRegularExpression::MultilineOption);
+        QStringList texts;
+        for (auto it = quoted.globalMatch(page); it.hasNext();)
+            texts << it.next().captured(1);
+        texts.sort();
+        return texts;
+    }
+
+    static inline ServerDemoCopy* server = nullptr;
+};
+
+TEST_P(HostExportOnEngineTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages) {
     const QStringList filters = period() << "--all-companies";
     const ExportRun pdf = exportTo("report.pdf", filters);
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
@@ -145,11 +210,28 @@ TEST_F(HostExportTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages) {
         << pdf.out.toStdString();
     EXPECT_EQ(archive.out,
               QStringLiteral("Wrote %1 (%2 pages).\n").arg(out.filePath("report.raf")).arg(pages));
+
+    // The server's copy gives the pages the file gives. One difference is
+    // left: an item's cost objects (the report's statement lists them with
+    // DISTINCT and no ORDER BY) come in the order each engine's plan meets
+    // them, as they did on the host's own server; a page that differs must
+    // hold the same texts.
+    if (GetParam() == Engine::Sqlite) return;
+    const QStringList written = pagesOf(out.filePath("report.raf"));
+    target = database();
+    ASSERT_EQ(exportTo("file.raf", filters).exitCode, 0);
+    const QStringList reference = pagesOf(out.filePath("file.raf"));
+    ASSERT_EQ(written.size(), reference.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written[i] != reference[i]) {
+            EXPECT_EQ(textsOf(written[i]), textsOf(reference[i])) << "page " << i + 1;
+        }
+    }
 }
 
 // The codes reach the window's fields: the header names the supplier the
 // code stands for, and the report holds that invoice alone.
-TEST_F(HostExportTest, TheFiltersReachTheWindow) {
+TEST_P(HostExportOnEngineTest, TheFiltersReachTheWindow) {
     const QString number = firstInvoice(QStringLiteral("CAST(n.NOTA_ENTRADA AS INTEGER)"));
     const QString supplier = firstInvoice(QStringLiteral("CAST(n.CODIGO_FORNECEDOR AS INTEGER)"));
     const QString name = firstInvoice(QStringLiteral("f.RAZAO_SOCIAL"));
@@ -164,7 +246,7 @@ TEST_F(HostExportTest, TheFiltersReachTheWindow) {
 
 // The window's checks, and what stands in the way of the file, reach the
 // terminal with a non-zero status; no file, not even a partial one, is left.
-TEST_F(HostExportTest, ARefusedRunSaysWhyAndLeavesNoFile) {
+TEST_P(HostExportOnEngineTest, ARefusedRunSaysWhyAndLeavesNoFile) {
     const QDate last = hostdb::demoReferenceDate();
     const struct {
         QStringList arguments;
@@ -221,5 +303,7 @@ TEST_F(HostExportTest, APictureOfTheReportWindowIsTakenWithoutADisplay) {
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(QImage(file).size(), QSize(482, 211));
 }
+
+INSTANTIATE_ON_BOTH_ENGINES(HostExportOnEngineTest);
 
 }  // namespace

@@ -116,6 +116,10 @@ TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
          }(),
          "ORA-01017: invalid username/password; logon denied"},
         {{"--database", dir->filePath("missing.db")}, {}, "missing.db does not exist."},
+        // A server's URL is named without its password.
+        {{"--database", "postgresql://erp:errada@127.0.0.1:1/erp"},
+         {},
+         "Cannot log in to postgresql://erp@127.0.0.1:1/erp as DEMO:\nORA-12541"},
         {{"--database", QString::fromUtf8(FAKE_PLUGIN_PATH)},
          {},
          "ORA-12154: cannot open the database " + QString::fromUtf8(FAKE_PLUGIN_PATH) +
@@ -162,7 +166,7 @@ TEST_F(HostProgramTest, HelpAndWrongOptionsAreAnsweredWithoutADisplay) {
         QString out;
         QString err;
     } cases[] = {
-        {{"--help"}, 0, "--database <FILE>", ""},
+        {{"--help"}, 0, "--database <FILE|URL>", ""},
         {{"-style", "fusion", "--help"}, 0, "--open-report <MODE>", ""},
         {{"--version"}, 0, "erp-host ", ""},
         {{"--bogus"}, 2, "", "erp-host: Unknown option 'bogus'.\nSee erp-host --help.\n"},

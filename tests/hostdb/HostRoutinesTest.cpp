@@ -64,70 +64,44 @@ protected:
             hostdb::createServerDatabase(c.handle(), *admin);
             hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"),
                                           QStringLiteral("ROLE2026"));
-            demo = logins.name("DEMO");
-            hostdb::createServerAccount(*admin, demo, QStringLiteral("s3nha"));
-            db::postgres::registerPostgresDriver();
+            demo = makeLogin(*admin, "DEMO", QStringLiteral("s3nha"));
         } else {
-            hostdb::createAccount(c.handle(), demo.toLower(), QStringLiteral("s3nha"));
+            hostdb::createAccount(c.handle(), demo, QStringLiteral("s3nha"));
             hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"),
                                QStringLiteral("ROLE2026"));
-            hostdb::registerHostDriver();
         }
+        hostdb::registerHostDriver();
         session.setDatabaseName(QStringLiteral("Data_Base"));
         logInAs(session, demo, QStringLiteral("s3nha"));
     }
 
+    QString makeLogin(db::postgres::PgConnection& admin, const char* name, const QString& password,
+                      bool administrator = false) {
+        const QString login = logins.name(name);
+        if (administrator)
+            hostdb::createServerAdministrator(admin, login, password);
+        else
+            hostdb::createServerAccount(admin, login, password);
+        return login;
+    }
+
     void logInAs(db::Database& database, const QString& user, const QString& password,
                  bool withRole = true) {
-        if (withRole) enableRole(database, QStringLiteral("ROLE2026"));
-        database.setDriverName(onServer() ? QStringLiteral("POSTGRESQL")
-                                          : QStringLiteral("ORACLE"));
+        if (withRole) enableRoleOnConnect(database, QStringLiteral("ROLE2026"));
+        database.setDriverName(QStringLiteral("ORACLE"));
         database.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
                                    .arg(onServer() ? server->url() : path, user, password));
     }
 
-    void enableRole(db::Database& database, const QString& password) {
-        if (!onServer()) return enableRoleOnConnect(database, password);
-        database.setAfterConnect([password](db::Database& connected) {
-            db::Query q(connected.databaseName(), connected.session());
-            q.setSqlText(QStringLiteral("SELECT ora.ora_set_role('KORVA_USER', :p)"));
-            q.paramByName(QStringLiteral("p")).setString(password);
-            q.open();
-        });
+    // A procedure called in a block; a function's value selected from dual.
+    static QString procedure(const QString& routine, const QString& args = {}) {
+        return QStringLiteral("BEGIN %1; END;").arg(withArguments(routine, args));
     }
-
-    // The statement for each engine: the host's text, and the server's own
-    // until the host dialect runs on the server.
-    QString sql(const QString& host, const QString& native) const {
-        return onServer() ? native : host;
-    }
-
-    // The server function of a host routine SCHEMA.PACKAGE.ROUTINE.
-    static QString serverName(const QString& routine) {
-        const qsizetype dot = routine.indexOf(u'.');
-        return QStringLiteral("\"%1\".\"%2\"")
-            .arg(routine.left(dot).toUpper(), routine.mid(dot + 1).toUpper());
+    static QString function(const QString& routine, const QString& args = {}) {
+        return QStringLiteral("select %1 x from dual").arg(withArguments(routine, args));
     }
     static QString withArguments(const QString& routine, const QString& args) {
         return args.isEmpty() ? routine : routine + u'(' + args + u')';
-    }
-    // A procedure called in a block; a function's value selected from dual.
-    QString procedure(const QString& routine, const QString& args = {}) const {
-        return sql(QStringLiteral("BEGIN %1; END;").arg(withArguments(routine, args)),
-                   QStringLiteral("SELECT %1(%2)").arg(serverName(routine), args));
-    }
-    QString function(const QString& routine, const QString& args = {}) const {
-        return sql(QStringLiteral("select %1 x from dual").arg(withArguments(routine, args)),
-                   QStringLiteral("SELECT %1(%2) x").arg(serverName(routine), args));
-    }
-
-    // The host's error: exactly on the host; on the server within the
-    // driver's wording, which adds the SQLSTATE.
-    void expectError(const QString& error, const QString& expected) const {
-        if (onServer())
-            EXPECT_THAT(error.toStdString(), HasSubstr(expected.toStdString()));
-        else
-            EXPECT_EQ(error, expected);
     }
 
     QVariant scalar(const QString& sql, const QString& alias = QStringLiteral("Data_Base")) {
@@ -140,10 +114,7 @@ protected:
     void execute(const QString& sql, const QString& alias = QStringLiteral("Data_Base")) {
         db::Query q(alias);
         q.setSqlText(sql);
-        if (onServer())
-            q.open();  // a routine's call selects its (empty) value
-        else
-            q.execute();
+        q.execute();
     }
 };
 
@@ -153,39 +124,17 @@ INSTANTIATE_TEST_SUITE_P(Engines, HostRoutinesTest,
                          });
 
 TEST_P(HostRoutinesTest, LoginChecksThePassword) {
-    EXPECT_EQ(scalar(sql(QStringLiteral("select user \"USER\" from dual"),
-                         QStringLiteral("SELECT session_user::text")))
-                  .toString(),
-              demo);
+    EXPECT_EQ(scalar(QStringLiteral("select user \"USER\" from dual")).toString(), demo);
 
     db::Database other;
     other.setDatabaseName(QStringLiteral("Other"));
     const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
-    std::vector<std::pair<QString, QString>> refused{
-        {demo, QStringLiteral("errada")}, {QStringLiteral("NINGUEM"), QStringLiteral("s3nha")}};
-    // Without a user name the server's driver logs in as its URL says.
-    if (!onServer()) refused.emplace_back(QString(), QString());
-    for (const auto& [user, password] : refused) {
+    for (const auto& [user, password] : {std::pair{demo, QStringLiteral("errada")},
+                                         {QStringLiteral("NINGUEM"), QStringLiteral("s3nha")}}) {
         logInAs(other, user, password);
         EXPECT_THAT(errorOf([&] { other.open(); }).toStdString(), HasSubstr(denied.toStdString()))
             << user.toStdString() << "/" << password.toStdString();
     }
-    // The server's logins keep their verifiers (see ServerDatabaseTest).
-    if (onServer()) return;
-
-    logInAs(other, QStringLiteral("demo"),
-            QStringLiteral("s3nha"));  // names as the host keeps them
-    EXPECT_NO_THROW(other.open());
-
-    SqliteConnection raw(path, SqliteConnection::OpenMode::ReadOnly);
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(
-        raw.handle(),
-        "SELECT count(*) FROM \"KORVA.USUARIO\" WHERE HASH LIKE '%s3nha%' OR SAL LIKE '%s3nha%'",
-        -1, &s, nullptr);
-    sqlite3_step(s);
-    EXPECT_EQ(sqlite3_column_int(s, 0), 0);
-    sqlite3_finalize(s);
 }
 
 TEST_P(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
@@ -205,10 +154,7 @@ TEST_P(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
         execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("9")));
     });
     EXPECT_THAT(error.toStdString(), HasSubstr("ORA-20001: Empresa 9 não cadastrada"));
-    if (!onServer()) {
-        EXPECT_EQ(error,
-                  QStringLiteral("ORA-20001: Empresa 9 não cadastrada\nORA-06512: at line 1"));
-    }
+    EXPECT_EQ(error, QStringLiteral("ORA-20001: Empresa 9 não cadastrada\nORA-06512: at line 1"));
     EXPECT_EQ(scalar(current).toLongLong(), 2);
 
     execute(procedure(QStringLiteral("KORVA.PKG_KORVA.SET_EMPRESA"), QStringLiteral("NULL")));
@@ -218,14 +164,13 @@ TEST_P(HostRoutinesTest, EachSessionKeepsItsOwnCompany) {
 
 TEST_P(HostRoutinesTest, TheRoleNeedsItsPassword) {
     const auto setRole = [&](const char* role, const char* password) {
-        execute(sql(QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(role, password),
-                    QStringLiteral("SELECT ora.ora_set_role('%1', '%2')").arg(role, password)));
+        execute(QStringLiteral("SET ROLE %1 IDENTIFIED BY %2").arg(role, password));
     };
     EXPECT_NO_THROW(setRole("KORVA_USER", "ROLE2026"));
-    expectError(errorOf([&] { setRole("KORVA_USER", "ROLE2027"); }),
-                QStringLiteral("ORA-01979: missing or invalid password for role 'KORVA_USER'"));
-    expectError(errorOf([&] { setRole("OUTRO", "X"); }),
-                QStringLiteral("ORA-01924: role 'OUTRO' not granted or does not exist"));
+    EXPECT_THAT(errorOf([&] { setRole("KORVA_USER", "ROLE2027"); }).toStdString(),
+                HasSubstr("ORA-01979: missing or invalid password for role 'KORVA_USER'"));
+    EXPECT_THAT(errorOf([&] { setRole("OUTRO", "X"); }).toStdString(),
+                HasSubstr("ORA-01924: role 'OUTRO' not granted or does not exist"));
 }
 
 TEST_P(HostRoutinesTest, WithoutTheRoleTheRoutinesAreOutOfReach) {
@@ -235,14 +180,12 @@ TEST_P(HostRoutinesTest, WithoutTheRoleTheRoutinesAreOutOfReach) {
     const QString error = errorOf([&] {
         scalar(function(QStringLiteral("KORVA.PKG_KORVA.Get_Empresa")), QStringLiteral("Bare"));
     });
-    EXPECT_TRUE(error.startsWith(QLatin1String(onServer() ? "ORA-01031" : "ORA-00904")))
-        << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QLatin1String("ORA-00904"))) << error.toStdString();
 }
 
 TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
-    // The server's driver takes no parameter named by a number.
-    const QString parameter = onServer() ? QStringLiteral("raw") : QStringLiteral("1");
-    const QString sql = function(QStringLiteral("korva.pkg_erro.mensagem_erro"), u':' + parameter);
+    const QString sql =
+        function(QStringLiteral("korva.pkg_erro.mensagem_erro"), QStringLiteral(":raw"));
     struct Case {
         QVariant raw;
         QVariant shown;
@@ -256,7 +199,7 @@ TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
     for (const Case& c : cases) {
         db::Query q(QStringLiteral("Data_Base"));
         q.setSqlText(sql);
-        q.paramByName(parameter).setString(c.raw.toString());
+        q.paramByName(QStringLiteral("raw")).setString(c.raw.toString());
         q.open();
         EXPECT_EQ(q.field(0).value(), c.shown) << c.raw.toString().toStdString();
     }
@@ -264,43 +207,27 @@ TEST_P(HostRoutinesTest, ErrorMessagesAreTranslatedByTheirCode) {
 
 TEST_P(HostRoutinesTest, PendingInconsistenciesAreRecordedAndReset) {
     const QString package = QStringLiteral("KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.");
-    const QString first =
-        QStringLiteral("1, '2026-01-05 00:00:00', 7, 'NF', '123', 'Conta inexistente'");
-    const QString second =
-        QStringLiteral("1, '2026-01-06 00:00:00', 8, 'NF', '124', 'Centro de custo inativo'");
-    const QString table = sql(QStringLiteral("korva_fis.inconsistencia_contabilizacao"),
-                              QStringLiteral("\"KORVA_FIS\".\"INCONSISTENCIA_CONTABILIZACAO\""));
-    if (onServer()) {
-        execute(procedure(package + QStringLiteral("REGISTRA_PENDENTE"), first));
-        execute(procedure(package + QStringLiteral("REGISTRA_PENDENTE"), second));
-    } else {  // two calls in one block
-        execute(QStringLiteral("BEGIN %1REGISTRA_PENDENTE(%2); %1REGISTRA_PENDENTE(%3); END;")
-                    .arg(package, first, second));
-    }
+    // Two calls in one block.
+    execute(QStringLiteral("BEGIN %1REGISTRA_PENDENTE(1, '2026-01-05 00:00:00', 7, 'NF', '123', "
+                           "'Conta inexistente'); %1REGISTRA_PENDENTE(1, '2026-01-06 00:00:00', 8, "
+                           "'NF', '124', 'Centro de custo inativo'); END;")
+                .arg(package));
     const QString accounting = procedure(package + QStringLiteral("VALIDA_CONTABILIZACAO"));
     EXPECT_THAT(errorOf([&] { execute(accounting); }).toStdString(),
                 HasSubstr("ORA-20900: CTB_ONLINE - a contabilização on-line encontrou 2 "
                           "inconsistência(s)"));
 
     execute(procedure(package + QStringLiteral("grava_inconsistencia")));
+    const QString table = QStringLiteral("korva_fis.inconsistencia_contabilizacao");
     const QString count = QStringLiteral("select count(*) from ") + table;
     EXPECT_EQ(scalar(count).toLongLong(), 2);
-    EXPECT_EQ(scalar(sql(QStringLiteral("select max(descricao_erro) from "),
-                         QStringLiteral("select max(\"DESCRICAO_ERRO\") from ")) +
-                     table)
-                  .toString(),
+    EXPECT_EQ(scalar(QStringLiteral("select max(descricao_erro) from ") + table).toString(),
               QStringLiteral("Conta inexistente"));
 
-    if (onServer()) {
-        execute(procedure(package + QStringLiteral("zera_inconsistencia")));
-        db::Query wipe(QStringLiteral("Data_Base"));
-        wipe.setSqlText(QStringLiteral("DELETE FROM ") + table);
-        wipe.execute();
-    } else {  // a call and a statement in one block
-        execute(QStringLiteral(
-            "BEGIN  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
-            "KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;"));
-    }
+    execute(procedure(package + QStringLiteral("zera_inconsistencia")));
+    db::Query wipe(QStringLiteral("Data_Base"));
+    wipe.setSqlText(QStringLiteral("DELETE FROM ") + table);
+    wipe.execute();
     EXPECT_EQ(scalar(count).toLongLong(), 0);
     EXPECT_NO_THROW(execute(accounting));
 }
@@ -377,14 +304,6 @@ TEST_P(HostRoutinesTest, TheServerClockRunsAsFarFromTheLocalOneAsItsSettingSays)
     db::Database later;  // a session that starts after the change
     later.setDatabaseName(QStringLiteral("Later"));
     logInAs(later, demo, QStringLiteral("s3nha"));
-    if (onServer()) {
-        // The server's SYSDATE adds its session's setting to the local time.
-        EXPECT_EQ(scalar(QStringLiteral("SELECT current_setting('ora.clock_offset_seconds')"),
-                         QStringLiteral("Later"))
-                      .toString(),
-                  QStringLiteral("10801"));
-        return;
-    }
     const QDateTime local = QDateTime::currentDateTime();
     const QDateTime server =
         scalar(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL"), QStringLiteral("Later"))

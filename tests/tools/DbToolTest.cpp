@@ -550,6 +550,35 @@ TEST(DbToolTest, CreatesTheSameDemoDatabaseOnAServer) {
     demo->executeNative(QStringLiteral("SELECT ora.ora_set_role('KORVA_USER', 'ROLE2026')"));
     EXPECT_EQ(serverCount(*demo, QStringLiteral("KORVA_MAT.NOTA_ENTRADA")), 30);
 
+    // dbtool sql speaks the host's dialect to the server as to the file: the
+    // same rows, the same refusals and errors.
+    const struct {
+        const char* statement;
+        const char* password;
+    } runs[] = {
+        {"select count(*), sum(valor_total), min(data_entrada) from korva_mat.nota_entrada",
+         "s3nha"},
+        {"select codigo_empresa, '(' || to_char(codigo_empresa, '09') || ') ' || razao_social"
+         " from korva_fis.empresa order by 2",
+         "s3nha"},
+        {"select nada from korva_mat.nota_entrada", "s3nha"},
+        {"select count(*) from korva_fis.empresa", "errada"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.statement);
+        const auto sql = [&](const QString& database) {
+            return dbtool({QStringLiteral("sql"), database, QStringLiteral("--user"),
+                           QStringLiteral("demo"), QStringLiteral("--role"),
+                           QStringLiteral("KORVA_USER"), QString::fromUtf8(run.statement)},
+                          QString::fromUtf8(run.password));
+        };
+        const ToolRun onFile = sql(file), onServer = sql(url.toString());
+        EXPECT_EQ(onServer.exitCode, onFile.exitCode);
+        EXPECT_EQ(onServer.out, onFile.out);
+        EXPECT_EQ(onServer.err, onFile.err);
+        EXPECT_FALSE(onServer.err.contains(password));
+    }
+
     // A database that holds the host's schemas is not made again.
     r = dbtool({QStringLiteral("create"), url.toString()});
     EXPECT_EQ(r.exitCode, 1);

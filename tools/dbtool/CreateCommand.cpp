@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
-#include <QUrl>
 
 #include "CommandLine.h"
 #include "DemoDatabase.h"
@@ -121,8 +120,7 @@ int runCreateCommand(const QStringList& arguments) {
         return 1;
     }
     // A password in the server's URL is never shown.
-    const QString shown =
-        server ? QUrl(options.database).toString(QUrl::RemovePassword) : options.database;
+    const QString shown = hostdb::withoutPassword(options.database);
     out << "Created " << shown << " (" << options.demo.invoices << " invoices, seed "
         << options.demo.seed << ") in " << timer.elapsed() << " ms";
     if (!server) out << ", " << QFileInfo(options.database).size() / 1024 << " KiB";

@@ -11,6 +11,7 @@
 #include "HostDriver.h"
 #include "ParameterArgument.h"
 #include "Password.h"
+#include "ServerUrl.h"
 #include "StatementSplitter.h"
 #include "db/ConnectionParams.h"
 #include "db/Database.h"
@@ -25,9 +26,11 @@ namespace {
 const char* const help =
     "usage: dbtool sql DATABASE --user NAME [--role ROLE] [-p NAME[:TYPE]=VALUE]...\n"
     "                  (STATEMENT | -f FILE)...\n"
-    "  Logs in to the database file DATABASE as NAME and runs host-dialect\n"
-    "  statements. The password comes from the environment variable\n"
-    "  DBTOOL_PASSWORD, or is asked for on the terminal. --role enables the\n"
+    "  Logs in to the database file DATABASE, or to the database on the\n"
+    "  PostgreSQL server that DATABASE names as postgresql://HOST:PORT/NAME,\n"
+    "  as NAME (the server's login) and runs host-dialect statements. The\n"
+    "  password comes from the environment variable DBTOOL_PASSWORD, or is\n"
+    "  asked for on the terminal. --role enables the\n"
     "  role ROLE first (KORVA_USER grants what the report reads and writes),\n"
     "  with its password from DBTOOL_ROLE_PASSWORD or asked for on the terminal.\n"
     "  TYPE is int, float, string, date (YYYY-MM-DD[ HH:MM:SS]) or null; without it\n"
@@ -207,7 +210,7 @@ int runSqlCommand(const QStringList& arguments) {
         err << "dbtool: " << error << '\n' << help;
         return 2;
     }
-    if (!QFileInfo::exists(options.database)) {
+    if (!hostdb::isServerUrl(options.database) && !QFileInfo::exists(options.database)) {
         err << "dbtool: the database file " << options.database << " does not exist\n";
         return 2;
     }

@@ -56,14 +56,16 @@ void useHostDialect(PgConnection& connection, const ConnectionParams&) {
     connection.setTranslator(std::make_unique<OracleTranslator>(connection));
 }
 
+std::shared_ptr<PgDriver> makePostgresOracleDriver(PgDriver::Setup setup) {
+    return std::make_shared<PgDriver>(
+        [setup = std::move(setup)](PgConnection& connection, const ConnectionParams& params) {
+            useHostDialect(connection, params);
+            if (setup) setup(connection, params);
+        });
+}
+
 void registerPostgresOracleDriver(PgDriver::Setup setup) {
-    registerDriver(
-        QStringLiteral("ORACLE POSTGRESQL"),
-        std::make_shared<PgDriver>(
-            [setup = std::move(setup)](PgConnection& connection, const ConnectionParams& params) {
-                useHostDialect(connection, params);
-                if (setup) setup(connection, params);
-            }));
+    registerDriver(QStringLiteral("ORACLE POSTGRESQL"), makePostgresOracleDriver(std::move(setup)));
 }
 
 }  // namespace db::postgres

@@ -32,6 +32,9 @@ void registerPostgresDriver();
 
 // A set-up hook that puts the host's dialect in front of a connection.
 void useHostDialect(PgConnection& connection, const ConnectionParams& params);
+// The PostgreSQL driver with the host's dialect in front, running `setup`
+// after it on each new connection.
+std::shared_ptr<PgDriver> makePostgresOracleDriver(PgDriver::Setup setup = nullptr);
 // Registers the PostgreSQL driver with the host's dialect in front as
 // "ORACLE POSTGRESQL", running `setup` after it on each new connection.
 void registerPostgresOracleDriver(PgDriver::Setup setup = nullptr);

@@ -25,6 +25,7 @@ const sqlite::dialect::Target& postgresTarget() {
         t.wildcardRange = false;
         t.argumentLimit = 100;  // FUNC_MAX_ARGS
         t.coalesceIsCall = false;
+        t.sortedGroups = true;
         return t;
     }();
     return target;

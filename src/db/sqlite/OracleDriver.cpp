@@ -33,12 +33,16 @@ void useHostDialect(SqliteConnection& connection) {
         [&connection](const QString& table) { return connection.canSee(table); }));
 }
 
-void registerOracleDriver(SqliteDriver::Setup databaseSetup) {
+std::shared_ptr<SqliteDriver> makeOracleDriver(SqliteDriver::Setup databaseSetup) {
     auto setup = [databaseSetup](SqliteConnection& connection, const ConnectionParams& params) {
         useHostDialect(connection);
         if (databaseSetup) databaseSetup(connection, params);
     };
-    registerDriver(QStringLiteral("ORACLE"), std::make_shared<SqliteDriver>(setup));
+    return std::make_shared<SqliteDriver>(setup);
+}
+
+void registerOracleDriver(SqliteDriver::Setup databaseSetup) {
+    registerDriver(QStringLiteral("ORACLE"), makeOracleDriver(std::move(databaseSetup)));
 }
 
 }  // namespace db::sqlite

@@ -4,6 +4,10 @@
 
 namespace db::sqlite {
 
+// The driver that "ORACLE" registers, for a caller that puts it behind a
+// driver of its own.
+std::shared_ptr<SqliteDriver> makeOracleDriver(SqliteDriver::Setup databaseSetup = nullptr);
+
 // Registers the driver "ORACLE": SQLite database files spoken to in the
 // host's SQL dialect, with the host's functions on every connection.
 // `databaseSetup` runs after that on each new connection (the host database

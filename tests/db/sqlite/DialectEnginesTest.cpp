@@ -1,6 +1,7 @@
 // The host's semantics where the engines' own SQL differs, run through the
 // dialect on SQLite and on PostgreSQL with the same expectations.
 #include <QVariantMap>
+#include <algorithm>
 
 #include "DialectRun.h"
 #include "ErrorOf.h"
@@ -125,6 +126,30 @@ TEST_P(EngineSemanticsTest, LongColumnNamesComeBackWhole) {
     EXPECT_EQ(q.field(0).name(), u"K+1"_s);
     EXPECT_EQ(q.field(1).name(), alias);
     EXPECT_EQ(q.field(1).asString(), u"um"_s);
+}
+
+// Grouping sorts: without ORDER BY the groups come in the order of their
+// keys, a NULL key first, whatever way the engine groups; a query that
+// numbers them (rownum over a grouped sub-select, as the report's tax
+// summary does) sees that order.
+TEST_P(EngineSemanticsTest, GroupsComeInTheOrderOfTheirKeys) {
+    db::Query q(u"Data_Base"_s);
+    q.setSqlText(u"INSERT INTO S.T (K, V) VALUES (:K, :V)"_s);
+    for (int k = 3; k <= 40; ++k) {
+        q.paramByName(u"K"_s).setInteger(k);
+        q.paramByName(u"V"_s).setString(k % 9 == 0 ? QString() : u"v%1"_s.arg(k * 7 % 13));
+        q.execute();
+    }
+    q.setSqlText(u"select rownum n, g.v from (select v, count(*) c from s.t group by v) g"_s);
+    q.open();
+    QStringList groups;
+    for (; !q.eof(); q.next())
+        groups << (q.field(1).isNull() ? u"NULL"_s : q.field(1).asString());
+    QStringList expected{u"NULL"_s, u"dois"_s, u"um"_s};
+    for (int v = 0; v < 13; ++v)
+        expected << u"v%1"_s.arg(v);
+    std::sort(expected.begin() + 1, expected.end());
+    EXPECT_EQ(groups, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EngineSemanticsTest,

@@ -56,8 +56,21 @@ PlannedDemo::PlannedDemo() {
     database_.setDatabaseName(QStringLiteral("Data_Base"));
     database_.setDriverName(QStringLiteral("ORACLE"));
     enableRoleOnConnect(database_, rolePassword);
+    useEngine(Engine::Sqlite);
+}
+
+void PlannedDemo::useEngine(Engine engine) {
+    const QString file = dir_.filePath(QStringLiteral("demo.db"));
+    const bool onServer = engine == Engine::Postgres;
+    if (onServer && !server_)
+        server_ = std::make_unique<ServerDemoCopy>(file, QStringList{QStringLiteral("DEMO")},
+                                                   password, rolePassword);
+    database_.close();
     database_.setParamsText(
-        QStringLiteral("SERVER NAME=%1\nUSER NAME=DEMO\nPASSWORD=%2\n").arg(file, password));
+        QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
+            .arg(onServer ? server_->url() : file,
+                 onServer ? server_->login(QStringLiteral("DEMO")) : QStringLiteral("DEMO"),
+                 password));
 }
 
 QDate PlannedDemo::firstDay() const {

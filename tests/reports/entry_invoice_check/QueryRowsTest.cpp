@@ -1,6 +1,6 @@
 // The report's main data set on the demo database, checked against what the
 // demo generator planned: which invoices and items each filter selects, with
-// and without the invoices that have no items.
+// and without the invoices that have no items, in the file and on a server.
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -38,7 +38,7 @@ QString signature(int key, const QString& material, const QString& quantity, con
     return QStringList{QString::number(key), material, quantity, total, warehouse}.join(u'|');
 }
 
-class QueryRowsTest : public PlannedDemoTest {
+class QueryRowsTest : public PlannedDemoOnEngineTest {
 protected:
     db::Query Q_Relatorio{QStringLiteral("Data_Base")};
 
@@ -163,7 +163,7 @@ void expectReportOrder(const QStringList& rows) {
     }
 }
 
-TEST_F(QueryRowsTest, EachFilterSelectsThePlannedInvoicesAndItems) {
+TEST_P(QueryRowsTest, EachFilterSelectsThePlannedInvoicesAndItems) {
     const Invoice& sameNumber = demo().invoice(23);  // supplier 3; invoice 24 shares its number
     const Invoice& customerReturn = demo().invoice(3);
     struct Case {
@@ -210,7 +210,7 @@ TEST_F(QueryRowsTest, EachFilterSelectsThePlannedInvoicesAndItems) {
         }
 }
 
-TEST_F(QueryRowsTest, TheCasesTheReportTellsApartYieldTheirRows) {
+TEST_P(QueryRowsTest, TheCasesTheReportTellsApartYieldTheirRows) {
     // Rows with items only, and keeping invoices without items.
     const int returned3 = int(demo().invoice(3).returnItems.size());
     const int returned5 = int(demo().invoice(5).returnItems.size());
@@ -236,7 +236,7 @@ TEST_F(QueryRowsTest, TheCasesTheReportTellsApartYieldTheirRows) {
     }
 }
 
-TEST_F(QueryRowsTest, MaterialCodesSortAsText) {
+TEST_P(QueryRowsTest, MaterialCodesSortAsText) {
     ReportFilters filters = wholeYear();
     filters.invoice = demo().invoice(18).number;
     filters.supplier = *demo().invoice(18).supplier;
@@ -247,7 +247,7 @@ TEST_F(QueryRowsTest, MaterialCodesSortAsText) {
     EXPECT_EQ(materials, (QStringList{"100", "20"}));
 }
 
-TEST_F(QueryRowsTest, RowsCarryTheInvoiceAndThePartnerOfTheirBranch) {
+TEST_P(QueryRowsTest, RowsCarryTheInvoiceAndThePartnerOfTheirBranch) {
     ReportFilters filters = wholeYear();
     filters.invoice = demo().invoice(3).number;
     filters.supplier = *demo().invoice(3).supplier;
@@ -292,7 +292,7 @@ TEST_F(QueryRowsTest, RowsCarryTheInvoiceAndThePartnerOfTheirBranch) {
     EXPECT_EQ(field("DESC_ORDEM_COMPRA").asString().size(), 250);
 }
 
-TEST_F(QueryRowsTest, OpensForOneReadingWithTheDisplayFormatsOfItsMoneyAndRates) {
+TEST_P(QueryRowsTest, OpensForOneReadingWithTheDisplayFormatsOfItsMoneyAndRates) {
     Q_Relatorio.setAfterOpen(setReportDisplayFormats);
     const Invoice& big = demo().invoice(21);  // 45 items
     ReportFilters filters = wholeYear();
@@ -316,10 +316,12 @@ TEST_F(QueryRowsTest, OpensForOneReadingWithTheDisplayFormatsOfItsMoneyAndRates)
     EXPECT_NE(errorOf([&] { Q_Relatorio.prior(); }), QStringLiteral("<no error>"));
 }
 
-TEST_F(QueryRowsTest, AFieldMissingFromTheDataSetIsItsError) {
+TEST_P(QueryRowsTest, AFieldMissingFromTheDataSetIsItsError) {
     Q_Relatorio.setSqlText(QStringLiteral("SELECT 1 TOTAL_PRODUTOS FROM dual"));
     Q_Relatorio.open();
     EXPECT_NE(errorOf([&] { setReportDisplayFormats(Q_Relatorio); }), QStringLiteral("<no error>"));
 }
+
+INSTANTIATE_ON_BOTH_ENGINES(QueryRowsTest);
 
 }  // namespace

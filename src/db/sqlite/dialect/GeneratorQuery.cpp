@@ -164,11 +164,21 @@ Typed Generator::core(const SelectCore& c, const Scope* outer, std::vector<Outpu
         q << u" HAVING ";
         clause(q, expr(*c.having, scope), 7);
     }
+    const bool sortsGroups = target_.sortedGroups && !c.groupBy.empty();
     if (orderBy && !orderBy->empty()) {
         scope.outputs = &outputs;
         orderByClause(q, 0, *orderBy, &scope, outputs);
+    } else if (sortsGroups) {
+        q << u" ORDER BY ";
+        for (size_t i = 0; i < c.groupBy.size(); ++i) {
+            if (i > 0) q << u", ";
+            clause(q, notPosition(ungrouped(*c.groupBy[i], scope), *c.groupBy[i]), 9);
+            q << u" ASC NULLS FIRST";
+        }
     }
     if (limit != noLimit) q << QStringLiteral(" LIMIT %1").arg(std::max(0, limit));
+    // A branch of a compound query takes an ORDER BY of its own only in parentheses.
+    if (sortsGroups && !orderBy) q.sql = u'(' + q.sql + u')';
     return query(q);
 }
 

@@ -57,6 +57,13 @@ struct Target {
     // (see GeneratorFilter.cpp: the bounds rest on SQLite's type order).
     bool wildcardRange = true;
 
+    // A GROUP BY without ORDER BY is given one on the same terms (NULLs
+    // first), so that the groups come in the order of their keys, as
+    // SQLite's grouping by sorting gives them: an engine that groups by
+    // hashing would hand them out in another order to whatever numbers or
+    // lists them (rownum over a grouped sub-select).
+    bool sortedGroups = false;
+
     // The SQL name of the function behind a host function or a routine.
     QString functionName(QStringView name) const;
 };

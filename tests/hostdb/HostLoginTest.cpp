@@ -1,0 +1,144 @@
+// Logging in to the host database through the one driver "ORACLE": a
+// database file or a PostgreSQL server's URL, the same accounts, the same
+// refusals, and a server URL's password kept out of every message.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "Accounts.h"
+#include "ApplicationRole.h"
+#include "ErrorOf.h"
+#include "HostDriver.h"
+#include "HostSchema.h"
+#include "PgScratchDatabase.h"
+#include "PgTestLogins.h"
+#include "ServerDatabase.h"
+#include "ServerUrl.h"
+#include "TestEngine.h"
+#include "db/Database.h"
+#include "db/Field.h"
+#include "db/Query.h"
+#include "db/postgres/PgConnection.h"
+#include "db/sqlite/SqliteConnection.h"
+
+namespace {
+
+using db::sqlite::SqliteConnection;
+
+const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
+const QString allowed = QStringLiteral("<no error>");
+
+class HostLoginTest : public ::testing::TestWithParam<Engine> {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("host.db"));
+    PgTestLogins logins;
+    std::unique_ptr<PgScratchDatabase> server;
+    QString demo = QStringLiteral("DEMO");
+    db::Database session;  // closed before the database goes
+
+    void SetUp() override {
+        const bool onServer = GetParam() == Engine::Postgres;
+        if (onServer && !PgScratchDatabase::available())
+            GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
+        SqliteConnection c(path, SqliteConnection::OpenMode::ReadWriteCreate);
+        hostdb::createSchema(c.handle());
+        c.executeNative(QStringLiteral(
+            "INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Um')"));
+        if (onServer) {
+            server = std::make_unique<PgScratchDatabase>();
+            const auto admin = server->connect();
+            hostdb::createServerDatabase(c.handle(), *admin);
+            hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"),
+                                          QStringLiteral("papel"));
+            demo = logins.name("DEMO");
+            hostdb::createServerAccount(*admin, demo, QStringLiteral("s3nha"));
+        } else {
+            hostdb::createAccount(c.handle(), demo, QStringLiteral("s3nha"));
+            hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), QStringLiteral("papel"));
+        }
+        hostdb::registerHostDriver();
+        session.setDatabaseName(QStringLiteral("Data_Base"));
+        session.setDriverName(QStringLiteral("ORACLE"));
+    }
+
+    QString database() const { return server ? server->url() : path; }
+
+    QString logIn(const QString& user, const QString& password) {
+        session.close();
+        session.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
+                                  .arg(database(), user, password));
+        return errorOf([&] { session.open(); });
+    }
+
+    static QVariant scalar(const QString& sql) {
+        db::Query q(QStringLiteral("Data_Base"));
+        q.setSqlText(sql);
+        q.open();
+        return q.field(0).value();
+    }
+};
+
+TEST_P(HostLoginTest, AccountsLogInWithTheirPasswordAndAreRefusedAlikeOtherwise) {
+    const struct {
+        const char* what;
+        QString user;
+        QString password;
+        QString outcome;
+    } cases[] = {
+        {"the account's password", demo, QStringLiteral("s3nha"), allowed},
+        {"the name in lower case, with blanks", u' ' + demo.toLower() + u' ',
+         QStringLiteral("s3nha"), allowed},
+        {"a wrong password", demo, QStringLiteral("S3NHA"), denied},
+        {"no password", demo, QString(), denied},
+        {"no user", QString(), QStringLiteral("s3nha"), denied},
+        {"an unknown account", demo + QStringLiteral("_X"), QStringLiteral("s3nha"), denied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(logIn(c.user, c.password), c.outcome);
+    }
+}
+
+TEST_P(HostLoginTest, TheSessionSpeaksTheHostsDialectAndReachesTablesThroughTheRole) {
+    enableRoleOnConnect(session, QStringLiteral("papel"));
+    ASSERT_EQ(logIn(demo.toLower(), QStringLiteral("s3nha")), allowed);
+    EXPECT_EQ(scalar(QStringLiteral("select user from dual")).toString(), demo);
+    EXPECT_EQ(scalar(QStringLiteral("select nvl(max(razao_social), '-') || '' from "
+                                    "korva_fis.empresa where codigo_empresa = 1"))
+                  .toString(),
+              QStringLiteral("Um"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("select decode(substr('', 0), null, 'vazio') from dual")).toString(),
+        QStringLiteral("vazio"));
+}
+
+INSTANTIATE_ON_BOTH_ENGINES(HostLoginTest);
+
+TEST(ServerUrlTest, PasswordsAreLeftOutOfTheUrlAsShown) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"postgresql://erp@db.example:5432/erp", "postgresql://erp@db.example:5432/erp"},
+        {"postgresql://erp:s3cr@t@db/erp", "postgresql://erp@db/erp"},
+        {"postgres://erp:x@[::1]:5432", "postgres://erp@[::1]:5432"},
+        {"postgresql://db/erp?password=x&sslmode=require", "postgresql://db/erp?sslmode=require"},
+        {"postgresql://db/erp?sslmode=require&PASSWORD=x", "postgresql://db/erp?sslmode=require"},
+        {"postgresql://db/erp?password=x", "postgresql://db/erp"},
+        {"/home/ana/erp:x@y.db", "/home/ana/erp:x@y.db"},
+    };
+    for (const auto& [url, shown] : cases)
+        EXPECT_EQ(hostdb::withoutPassword(QString::fromUtf8(url)), QString::fromUtf8(shown)) << url;
+}
+
+TEST(ServerUrlTest, AUrlTheClientCannotReadIsQuotedWithoutItsPassword) {
+    hostdb::registerHostDriver();
+    db::Database database;
+    database.setDatabaseName(QStringLiteral("Unreadable"));
+    database.setDriverName(QStringLiteral("ORACLE"));
+    database.setParamsText(QStringLiteral(
+        "SERVER NAME=postgresql://erp:Pw4Url@[::1/erp\nUSER NAME=DEMO\nPASSWORD=s3nha\n"));
+    const QString error = errorOf([&] { database.open(); });
+    EXPECT_TRUE(error.startsWith(QLatin1String("ORA-"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QLatin1String("Pw4Url"))) << error.toStdString();
+}
+
+}  // namespace
