@@ -15,6 +15,7 @@
 #include "PgTestLogins.h"
 #include "QtPrinters.h"
 #include "ServerDatabase.h"
+#include "TestEngine.h"
 #include "db/Database.h"
 #include "db/DayNumber.h"
 #include "db/Field.h"
@@ -27,8 +28,6 @@ namespace {
 
 using db::sqlite::SqliteConnection;
 using ::testing::HasSubstr;
-
-enum class Engine { Sqlite, Postgres };
 
 // The same host database on either engine: built in a SQLite file, which the
 // embedded engine opens and which is copied to a scratch database of the
@@ -118,10 +117,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Engines, HostRoutinesTest,
-                         ::testing::Values(Engine::Sqlite, Engine::Postgres), [](const auto& info) {
-                             return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
-                         });
+INSTANTIATE_ON_BOTH_ENGINES(HostRoutinesTest);
 
 TEST_P(HostRoutinesTest, LoginChecksThePassword) {
     EXPECT_EQ(scalar(QStringLiteral("select user \"USER\" from dual")).toString(), demo);

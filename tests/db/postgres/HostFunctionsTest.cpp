@@ -13,6 +13,7 @@
 
 #include "PgScratchDatabase.h"
 #include "QtPrinters.h"
+#include "TestEngine.h"
 #include "db/DateTimeText.h"
 #include "db/Error.h"
 #include "db/RowStore.h"
@@ -26,8 +27,6 @@ namespace {
 
 using db::sqlite::hostNumberText;
 
-enum class Engine { Sqlite, Postgres };
-
 const char* const outOfYears =
     "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
 
@@ -35,10 +34,6 @@ struct Call {
     const char* expression;
     const char* answer;  // the value, NULL, or the error message
 };
-
-QString nameOf(Engine engine) {
-    return engine == Engine::Sqlite ? QStringLiteral("Sqlite") : QStringLiteral("Postgres");
-}
 
 class HostFunctionsTest : public ::testing::TestWithParam<Engine> {
 public:
@@ -519,9 +514,7 @@ TEST_P(HostFunctionsTest, ClockOffsetMovesSysdate) {
     EXPECT_EQ(answer(daysAhead), QStringLiteral("2"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEngines, HostFunctionsTest,
-                         ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         [](const auto& info) { return nameOf(info.param).toStdString(); });
+INSTANTIATE_ON_BOTH_ENGINES(HostFunctionsTest);
 
 // What only the server reads from the session: the date format, the decimal
 // and group characters, and the account.

@@ -152,7 +152,6 @@ TEST_P(EngineSemanticsTest, GroupsComeInTheOrderOfTheirKeys) {
     EXPECT_EQ(groups, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, EngineSemanticsTest,
-                         ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
+INSTANTIATE_ON_BOTH_ENGINES(EngineSemanticsTest);
 
 }  // namespace

@@ -275,7 +275,6 @@ TEST_P(DialectFormsTest, SetOperatorsJoinColumnsOfOneType) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DialectFormsTest,
-                         ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
+INSTANTIATE_ON_BOTH_ENGINES(DialectFormsTest);
 
 }  // namespace

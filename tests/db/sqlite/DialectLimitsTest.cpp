@@ -97,8 +97,7 @@ TEST_P(DialectChainsTest, ParenthesesThatPrecedenceNeedsAreKept) {
     EXPECT_EQ(scalar(u"select count(*) from s.t where (k = 1 or k = 2) and k = 3"_s), u"0"_s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DialectChainsTest,
-                         ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
+INSTANTIATE_ON_BOTH_ENGINES(DialectChainsTest);
 
 TEST(DialectParserTest, AMillionTermsBeforeASyntaxErrorAreFreed) {
     const QString sql = u"SELECT "_s + repeated(u"1"_s, u"+"_s, 1'000'000) + u"+ FROM DUAL"_s;

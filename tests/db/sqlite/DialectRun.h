@@ -7,6 +7,7 @@
 
 #include "PgScratchDatabase.h"
 #include "ScratchDatabase.h"
+#include "TestEngine.h"
 #include "db/Database.h"
 #include "db/Error.h"
 #include "db/Field.h"
@@ -39,14 +40,6 @@ struct DialectRunTest : ::testing::Test {
         return q.field(0).isNull() ? QStringLiteral("NULL") : q.field(0).asString();
     }
 };
-
-// The engines the host's statements run on: the embedded SQLite file and a
-// PostgreSQL server (skipped when no test server is named).
-enum class Engine { Sqlite, Postgres };
-
-inline std::string engineName(const ::testing::TestParamInfo<Engine>& info) {
-    return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
-}
 
 // An error's host message, line by line, without the server's own wording
 // that the PostgreSQL driver adds ("... [SQLSTATE 42P01: ...]").

@@ -133,8 +133,7 @@ TEST_P(DialectResultTest, NamesComeBackAsTheHostGivesThem) {
     EXPECT_EQ(q.recordCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, DialectResultTest,
-                         ::testing::Values(Engine::Sqlite, Engine::Postgres), engineName);
+INSTANTIATE_ON_BOTH_ENGINES(DialectResultTest);
 
 TEST_F(DialectRunTest, SetRoleWithoutADatabaseThatKnowsRolesIsRefused) {
     db::Query q(QStringLiteral("Data_Base"));

@@ -299,7 +299,6 @@ TEST_P(GoldenTest, EveryCaseGivesTheHostsAnswer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, GoldenTest, ::testing::Values(Engine::Sqlite, Engine::Postgres),
-                         engineName);
+INSTANTIATE_ON_BOTH_ENGINES(GoldenTest);
 
 }  // namespace
