@@ -3,18 +3,10 @@
 // refusals, and a server URL's password kept out of every message.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "Accounts.h"
 #include "ApplicationRole.h"
 #include "ErrorOf.h"
-#include "HostDriver.h"
-#include "HostSchema.h"
-#include "PgScratchDatabase.h"
-#include "PgTestLogins.h"
-#include "ServerDatabase.h"
+#include "HostOnEngine.h"
 #include "ServerUrl.h"
-#include "TestEngine.h"
 #include "db/Database.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -28,41 +20,15 @@ using db::sqlite::SqliteConnection;
 const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
 const QString allowed = QStringLiteral("<no error>");
 
-class HostLoginTest : public ::testing::TestWithParam<Engine> {
+class HostLoginTest : public HostOnEngine {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("host.db"));
-    PgTestLogins logins;
-    std::unique_ptr<PgScratchDatabase> server;
-    QString demo = QStringLiteral("DEMO");
-    db::Database session;  // closed before the database goes
-
     void SetUp() override {
-        const bool onServer = GetParam() == Engine::Postgres;
-        if (onServer && !PgScratchDatabase::available())
-            GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
-        SqliteConnection c(path, SqliteConnection::OpenMode::ReadWriteCreate);
-        hostdb::createSchema(c.handle());
-        c.executeNative(QStringLiteral(
-            "INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Um')"));
-        if (onServer) {
-            server = std::make_unique<PgScratchDatabase>();
-            const auto admin = server->connect();
-            hostdb::createServerDatabase(c.handle(), *admin);
-            hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"),
-                                          QStringLiteral("papel"));
-            demo = logins.name("DEMO");
-            hostdb::createServerAccount(*admin, demo, QStringLiteral("s3nha"));
-        } else {
-            hostdb::createAccount(c.handle(), demo, QStringLiteral("s3nha"));
-            hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"), QStringLiteral("papel"));
-        }
-        hostdb::registerHostDriver();
-        session.setDatabaseName(QStringLiteral("Data_Base"));
+        build(QStringLiteral("INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) "
+                             "VALUES (1, 'Um')"),
+              QStringLiteral("papel"));
+        if (IsSkipped()) return;
         session.setDriverName(QStringLiteral("ORACLE"));
     }
-
-    QString database() const { return server ? server->url() : path; }
 
     QString logIn(const QString& user, const QString& password) {
         session.close();

@@ -4,18 +4,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <QTemporaryDir>
-
-#include "Accounts.h"
 #include "ApplicationRole.h"
 #include "ErrorOf.h"
-#include "HostDriver.h"
-#include "HostSchema.h"
-#include "PgScratchDatabase.h"
-#include "PgTestLogins.h"
+#include "HostOnEngine.h"
 #include "QtPrinters.h"
-#include "ServerDatabase.h"
-#include "TestEngine.h"
 #include "db/Database.h"
 #include "db/DayNumber.h"
 #include "db/Field.h"
@@ -29,26 +21,10 @@ namespace {
 using db::sqlite::SqliteConnection;
 using ::testing::HasSubstr;
 
-// The same host database on either engine: built in a SQLite file, which the
-// embedded engine opens and which is copied to a scratch database of the
-// server for the other.
-class HostRoutinesTest : public ::testing::TestWithParam<Engine> {
+class HostRoutinesTest : public HostOnEngine {
 protected:
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("host.db"));
-    PgTestLogins logins;
-    std::unique_ptr<PgScratchDatabase> server;
-    QString demo = QStringLiteral("DEMO");
-    db::Database session;  // closed before the database goes
-
-    bool onServer() const { return GetParam() == Engine::Postgres; }
-
     void SetUp() override {
-        if (onServer() && !PgScratchDatabase::available())
-            GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
-        SqliteConnection c(path, SqliteConnection::OpenMode::ReadWriteCreate);
-        hostdb::createSchema(c.handle());
-        c.executeNative(QStringLiteral(
+        const QString data = QStringLiteral(
             "INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) "
             "VALUES (1, 'Um'), (2, 'Dois');"
             "INSERT INTO \"KORVA.MENSAGEM_ERRO\" VALUES (1, 'Registro já "
@@ -56,21 +32,9 @@ protected:
             "INSERT INTO \"KORVA_MAT.ORDEM_COMPRA_ENTREGUE\" VALUES (7, 300, NULL), (7, 25, NULL);"
             "INSERT INTO \"KORVA_FIN.TITULO_PAGAR\" (SEQUENCIAL_TITULO_PAGAR, "
             "SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO) VALUES (1, 7, '2026-03-10 00:00:00'),"
-            " (2, 7, '2026-02-10 00:00:00');"));
-        if (onServer()) {
-            server = std::make_unique<PgScratchDatabase>();
-            const auto admin = server->connect();
-            hostdb::createServerDatabase(c.handle(), *admin);
-            hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"),
-                                          QStringLiteral("ROLE2026"));
-            demo = makeLogin(*admin, "DEMO", QStringLiteral("s3nha"));
-        } else {
-            hostdb::createAccount(c.handle(), demo, QStringLiteral("s3nha"));
-            hostdb::createRole(c.handle(), QStringLiteral("KORVA_USER"),
-                               QStringLiteral("ROLE2026"));
-        }
-        hostdb::registerHostDriver();
-        session.setDatabaseName(QStringLiteral("Data_Base"));
+            " (2, 7, '2026-02-10 00:00:00');");
+        build(data, QStringLiteral("ROLE2026"));
+        if (IsSkipped()) return;
         logInAs(session, demo, QStringLiteral("s3nha"));
     }
 
@@ -89,7 +53,7 @@ protected:
         if (withRole) enableRoleOnConnect(database, QStringLiteral("ROLE2026"));
         database.setDriverName(QStringLiteral("ORACLE"));
         database.setParamsText(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3\n")
-                                   .arg(onServer() ? server->url() : path, user, password));
+                                   .arg(HostOnEngine::database(), user, password));
     }
 
     // A procedure called in a block; a function's value selected from dual.
