@@ -6,10 +6,6 @@
 
 namespace db::postgres {
 
-namespace {
-constexpr qsizetype cacheLimit = 1024;
-}
-
 // A name found nowhere may be a routine created since the routines were read.
 Translation OracleTranslator::generate(const QString& sql) {
     sqlite::Translation written;
@@ -35,13 +31,7 @@ Translation OracleTranslator::generate(const QString& sql) {
 }
 
 Translation OracleTranslator::translate(const QString& sql) {
-    const auto cached = cache_.constFind(sql);
-    if (cached != cache_.constEnd()) return cached.value();
-    Translation translation = generate(sql);
-    if (translation.secret) return translation;
-    if (cache_.size() >= cacheLimit) cache_.clear();
-    cache_.insert(sql, translation);
-    return translation;
+    return cache_.get(sql, [&] { return generate(sql); });
 }
 
 }  // namespace db::postgres

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QHash>
-
 #include "PgCatalog.h"
 #include "SqlTranslator.h"
+#include "db/sqlite/dialect/KeptTranslations.h"
 
 namespace db::postgres {
 
@@ -25,7 +24,7 @@ private:
     Translation generate(const QString& sql);
 
     PgCatalog catalog_;
-    QHash<QString, Translation> cache_;
+    sqlite::dialect::KeptTranslations<Translation> cache_;
 };
 
 }  // namespace db::postgres

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QHash>
 #include <memory>
 
+#include "KeptTranslations.h"
 #include "SqliteCatalog.h"
 #include "db/sqlite/Routines.h"
 #include "db/sqlite/SqlTranslator.h"
@@ -26,7 +26,7 @@ public:
 private:
     SqliteCatalog catalog_;
     const RoutineRegistry& routines_;
-    QHash<QString, Translation> cache_;
+    KeptTranslations<Translation> cache_;
 };
 
 }  // namespace db::sqlite::dialect
