@@ -49,6 +49,14 @@ QString hostWording(const QString& state, const QString& message) {
                    ? QStringLiteral("ORA-02292: integrity constraint violated - child record found")
                    : QStringLiteral(
                          "ORA-02291: integrity constraint violated - parent key not found");
+    // LIKE's escape: the server gives one state for a bad escape string and a
+    // pattern that ends in its escape; the host tells them apart.
+    if (state == QLatin1String("22025"))
+        return message.contains(QLatin1String("escape string"))
+                   ? QStringLiteral(
+                         "ORA-01425: escape character must be character string of length 1")
+                   : QStringLiteral(
+                         "ORA-01424: missing or illegal character following the escape character");
     for (const StateWording& w : wordings)
         if (state == QLatin1String(w.state)) return QString::fromLatin1(w.wording);
     return QStringLiteral("ORA-00600: internal error code, arguments: [postgresql]");

@@ -49,6 +49,9 @@ Error mapError(const QString& message, int extendedCode) {
     // SQLite's integer SUM; the host's numbers hold 38 digits.
     if (message == QLatin1String("integer overflow"))
         return Error(QStringLiteral("ORA-01426: numeric overflow"));
+    if (message == QLatin1String("ESCAPE expression must be a single character"))
+        return Error(
+            QStringLiteral("ORA-01425: escape character must be character string of length 1"));
     if (message.contains(QLatin1String("syntax error")) ||
         message == QLatin1String("incomplete input"))
         return Error(QStringLiteral("ORA-00900: invalid SQL statement"));

@@ -263,7 +263,7 @@ Typed Generator::predicate(const Expr& e, const Scope& scope) {
             p.add(operand(readAs('t', expr(*e.args[1], scope), e.offset), Prec::Additive), 2);
             if (e.args.size() > 2) {
                 p << u" ESCAPE ";
-                p.add(operand(expr(*e.args[2], scope), Prec::Additive), 4);
+                p.add(operand(readAs('t', expr(*e.args[2], scope), e.offset), Prec::Additive), 4);
             } else if (target_.likeEscapesByDefault) {
                 p << u" ESCAPE ''";  // the host's LIKE has no escape character of its own
             }
