@@ -1,13 +1,13 @@
 #include "HostSession.h"
 
 #include "HostDriver.h"
-#include "ServerUrl.h"
 #include "db/ConnectionParams.h"
 #include "db/Database.h"
 #include "db/Driver.h"
 #include "db/Error.h"
 #include "db/Query.h"
 #include "db/RoleStatement.h"
+#include "db/postgres/ServerUrl.h"
 
 namespace host {
 namespace {
@@ -54,7 +54,7 @@ QString HostSession::userName() const {
 
 QList<std::pair<QString, QString>> HostSession::sessionParameters(int language, int company) const {
     return {
-        {QStringLiteral("SERVER NAME"), hostdb::withoutPassword(databaseFile_)},
+        {QStringLiteral("SERVER NAME"), db::postgres::withoutPassword(databaseFile_)},
         {QStringLiteral("USER NAME"), userName()},
         {QStringLiteral("LANGUAGE"), QString::number(language)},
         {QStringLiteral("DEFAULT COMPANY"), QString::number(company)},

@@ -18,8 +18,8 @@
 #include "PasswordHash.h"
 #include "PluginLoader.h"
 #include "ReportRunner.h"
-#include "ServerUrl.h"
 #include "db/Error.h"
+#include "db/postgres/ServerUrl.h"
 #include "ui/LanguageDispatcher.h"
 
 namespace {
@@ -96,8 +96,8 @@ Passwords createDemoDatabase(const QString& path, const host::HostMessages& mess
 // The database as messages and the window name it: a file in the system's
 // spelling, a server's URL without its password.
 QString shownDatabase(const QString& database) {
-    return hostdb::isServerUrl(database) ? hostdb::withoutPassword(database)
-                                         : QDir::toNativeSeparators(database);
+    return db::postgres::isServerUrl(database) ? db::postgres::withoutPassword(database)
+                                               : QDir::toNativeSeparators(database);
 }
 
 QString loginError(const QString& file, const HostOptions& o, const db::Error& e,
@@ -176,7 +176,7 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
                 return cannotStart;
             }
         }
-    } else if (hostdb::isServerUrl(file)) {
+    } else if (db::postgres::isServerUrl(file)) {
         // The server checks the rest; its URL is shown without a password.
     } else if (!QFileInfo(file).isFile()) {
         messages.error(
@@ -184,7 +184,7 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
                 .arg(QDir::toNativeSeparators(file)));
         return cannotStart;
     }
-    if (!hostdb::isServerUrl(file)) file = QFileInfo(file).absoluteFilePath();
+    if (!db::postgres::isServerUrl(file)) file = QFileInfo(file).absoluteFilePath();
 
     host::HostSession session;
     try {

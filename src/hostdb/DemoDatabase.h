@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "DemoData.h"
-#include "ServerUrl.h"
 
 namespace hostdb {
 

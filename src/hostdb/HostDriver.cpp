@@ -4,10 +4,10 @@
 #include "HostSession.h"
 #include "SchemaCheck.h"
 #include "ServerLogin.h"
-#include "ServerUrl.h"
 #include "SessionRights.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
+#include "db/postgres/ServerUrl.h"
 #include "db/sqlite/OracleDriver.h"
 #include "db/sqlite/SqliteConnection.h"
 
@@ -59,7 +59,7 @@ void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams&
 class HostDriver final : public db::Driver {
 public:
     std::shared_ptr<db::Connection> connect(const db::ConnectionParams& params) override {
-        if (isServerUrl(params.value(QStringLiteral("SERVER NAME")).trimmed()))
+        if (db::postgres::isServerUrl(params.value(QStringLiteral("SERVER NAME")).trimmed()))
             return server_->connect(params);
         return file_->connect(params);
     }

@@ -1,6 +1,5 @@
 #include "ServerLogin.h"
 
-#include "ServerUrl.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
 #include "db/postgres/PgDriver.h"
@@ -10,16 +9,6 @@ namespace {
 
 db::Error logonDenied() {
     return db::Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
-}
-
-// The client library quotes a URL it cannot read, or a part of it: the
-// message goes to screens and logs without the URL's password.
-db::Error scrubbed(const db::Error& error, const QString& url) {
-    QString message = error.message();
-    message.replace(url, withoutPassword(url));
-    for (const QString& password : urlPasswords(url))
-        message.replace(password, QStringLiteral("***"));
-    return message == error.message() ? error : db::Error(message);
 }
 
 class ServerLoginDriver final : public db::Driver {
@@ -37,7 +26,7 @@ public:
             return server_->connect(login);
         } catch (const db::Error& e) {
             if (e.serverCode() == 1017) throw logonDenied();
-            throw scrubbed(e, params.value(QStringLiteral("SERVER NAME")));
+            throw;
         }
     }
 

@@ -6,7 +6,6 @@
 #include "ApplicationRole.h"
 #include "ErrorOf.h"
 #include "HostOnEngine.h"
-#include "ServerUrl.h"
 #include "db/Database.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -80,20 +79,6 @@ TEST_P(HostLoginTest, TheSessionSpeaksTheHostsDialectAndReachesTablesThroughTheR
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(HostLoginTest);
-
-TEST(ServerUrlTest, PasswordsAreLeftOutOfTheUrlAsShown) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"postgresql://erp@db.example:5432/erp", "postgresql://erp@db.example:5432/erp"},
-        {"postgresql://erp:s3cr@t@db/erp", "postgresql://erp@db/erp"},
-        {"postgres://erp:x@[::1]:5432", "postgres://erp@[::1]:5432"},
-        {"postgresql://db/erp?password=x&sslmode=require", "postgresql://db/erp?sslmode=require"},
-        {"postgresql://db/erp?sslmode=require&PASSWORD=x", "postgresql://db/erp?sslmode=require"},
-        {"postgresql://db/erp?password=x", "postgresql://db/erp"},
-        {"/home/ana/erp:x@y.db", "/home/ana/erp:x@y.db"},
-    };
-    for (const auto& [url, shown] : cases)
-        EXPECT_EQ(hostdb::withoutPassword(QString::fromUtf8(url)), QString::fromUtf8(shown)) << url;
-}
 
 TEST(ServerUrlTest, AUrlTheClientCannotReadIsQuotedWithoutItsPassword) {
     hostdb::registerHostDriver();

@@ -8,6 +8,7 @@
 #include "DemoDatabase.h"
 #include "PasswordHash.h"
 #include "db/Error.h"
+#include "db/postgres/ServerUrl.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ int runCreateCommand(const QStringList& arguments) {
         err << "dbtool: " << error << '\n' << help;
         return 2;
     }
-    const bool server = hostdb::isServerUrl(options.database);
+    const bool server = db::postgres::isServerUrl(options.database);
     if (!server && QFileInfo::exists(options.database)) {
         err << "dbtool: " << options.database << " exists already; nothing was changed\n";
         return 2;
@@ -120,7 +121,7 @@ int runCreateCommand(const QStringList& arguments) {
         return 1;
     }
     // A password in the server's URL is never shown.
-    const QString shown = hostdb::withoutPassword(options.database);
+    const QString shown = db::postgres::withoutPassword(options.database);
     out << "Created " << shown << " (" << options.demo.invoices << " invoices, seed "
         << options.demo.seed << ") in " << timer.elapsed() << " ms";
     if (!server) out << ", " << QFileInfo(options.database).size() / 1024 << " KiB";

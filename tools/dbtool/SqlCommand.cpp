@@ -11,7 +11,6 @@
 #include "HostDriver.h"
 #include "ParameterArgument.h"
 #include "Password.h"
-#include "ServerUrl.h"
 #include "StatementSplitter.h"
 #include "db/ConnectionParams.h"
 #include "db/Database.h"
@@ -20,6 +19,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/RoleStatement.h"
+#include "db/postgres/ServerUrl.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ int runSqlCommand(const QStringList& arguments) {
         err << "dbtool: " << error << '\n' << help;
         return 2;
     }
-    if (!hostdb::isServerUrl(options.database) && !QFileInfo::exists(options.database)) {
+    if (!db::postgres::isServerUrl(options.database) && !QFileInfo::exists(options.database)) {
         err << "dbtool: the database file " << options.database << " does not exist\n";
         return 2;
     }

@@ -7,9 +7,23 @@
 #include "ErrorMapping.h"
 #include "OracleTranslator.h"
 #include "PgConnection.h"
+#include "ServerUrl.h"
 #include "db/ConnectionParams.h"
 
 namespace db::postgres {
+namespace {
+
+// The client library quotes a URL it cannot read, or a part of it: the
+// message goes to screens and logs without the URL's password.
+Error scrubbed(const Error& error, const QString& url) {
+    QString message = error.message();
+    message.replace(url, withoutPassword(url));
+    for (const QString& password : urlPasswords(url))
+        message.replace(password, QStringLiteral("***"));
+    return message == error.message() ? error : Error(message);
+}
+
+}  // namespace
 
 std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
     const QByteArray url = params.value(QStringLiteral("SERVER NAME")).toUtf8();
@@ -35,7 +49,7 @@ std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
 
     PGconn* conn = PQconnectdbParams(keys.data(), values.data(), 1);
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
-        Error error = connectError(conn);
+        Error error = scrubbed(connectError(conn), QString::fromUtf8(url));
         PQfinish(conn);
         throw error;
     }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace hostdb {
+namespace db::postgres {
 
 // Whether `name` names a PostgreSQL server (postgresql://… or postgres://…)
 // rather than a database file.
@@ -17,4 +17,4 @@ QString withoutPassword(const QString& url);
 // message that quotes the URL or a part of it).
 QStringList urlPasswords(const QString& url);
 
-}  // namespace hostdb
+}  // namespace db::postgres

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace hostdb {
+namespace db::postgres {
 namespace {
 
 // Where the password of the user part (user:secret@host) starts and how long
@@ -57,4 +57,4 @@ QString withoutPassword(const QString& url) {
     return out;
 }
 
-}  // namespace hostdb
+}  // namespace db::postgres
