@@ -10,7 +10,6 @@
 #include "NativeStatement.h"
 #include "ServerSchema.h"
 #include "db/Error.h"
-#include "db/postgres/ErrorMapping.h"
 #include "db/postgres/HostFunctions.h"
 #include "db/postgres/PgConnection.h"
 #include "db/postgres/SqliteCopy.h"
@@ -41,29 +40,17 @@ QString identifier(PgConnection& c, const QString& name) {
 
 // The first column of the first row of `sql` as text; nothing without a row.
 std::optional<QString> scalar(PgConnection& c, const QString& sql) {
-    const QByteArray text = sql.toUtf8();
-    db::postgres::Result result(PQexec(c.nativeConnection(), text.constData()));
-    if (!result) throw db::postgres::notConnected();
-    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
-        throw db::postgres::resultError(result.get());
-    if (PQntuples(result.get()) == 0 || PQgetisnull(result.get(), 0, 0)) return std::nullopt;
-    return QString::fromUtf8(PQgetvalue(result.get(), 0, 0));
+    const std::vector<QStringList> rows = c.queryNative(sql);
+    if (rows.empty() || rows.front().front().isNull()) return std::nullopt;
+    return rows.front().front();
 }
 
 // Runs `sql` in a transaction of its own, without the server's notices.
 void inTransaction(PgConnection& c, const QString& sql) {
-    c.executeNative(QStringLiteral("BEGIN; SET LOCAL client_min_messages = warning"));
-    try {
+    c.inTransaction([&] {
+        c.executeNative(QStringLiteral("SET LOCAL client_min_messages = warning"));
         c.executeNative(sql);
-    } catch (...) {
-        try {
-            c.executeNative(QStringLiteral("ROLLBACK"));
-        } catch (const db::Error&) {
-            // A lost connection took the transaction with it.
-        }
-        throw;
-    }
-    c.executeNative(QStringLiteral("COMMIT"));
+    });
 }
 
 // The password's SCRAM-SHA-256 verifier, made on this side: what the server

@@ -66,6 +66,21 @@ std::vector<QStringList> PgConnection::queryNative(const QString& sql) {
     return rows;
 }
 
+void PgConnection::inTransaction(const std::function<void()>& work) {
+    executeNative(QStringLiteral("BEGIN"));
+    try {
+        work();
+    } catch (...) {
+        try {
+            executeNative(QStringLiteral("ROLLBACK"));
+        } catch (const Error&) {
+            // A lost connection took the transaction with it.
+        }
+        throw;
+    }
+    executeNative(QStringLiteral("COMMIT"));
+}
+
 pg_conn* PgConnection::nativeConnection() {
     if (!handle_->open()) throw notConnected();
     handle_->claim(nullptr);

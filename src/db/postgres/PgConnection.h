@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     // Runs one query of the server's own dialect, without parameters: its
     // rows as text, NULL as a null QString.
     std::vector<QStringList> queryNative(const QString& sql);
+
+    // Runs `work` in a transaction of its own: committed when it returns,
+    // rolled back when it throws.
+    void inTransaction(const std::function<void()>& work);
 
     // The libpq connection, freed of any statement streaming rows, for what
     // statements do not offer (COPY). Throws when the connection is closed.

@@ -12,9 +12,12 @@
 #include "ErrorMapping.h"
 #include "PgConnection.h"
 #include "db/sqlite/dialect/DeclaredType.h"
+#include "db/sqlite/dialect/Generator.h"
 
 namespace db::postgres {
 namespace {
+
+using sqlite::dialect::quoteIdentifier;
 
 Error copyError(const QString& reason) {
     return Error(QStringLiteral("ORA-00600: cannot copy the SQLite database: %1").arg(reason));
@@ -47,16 +50,6 @@ QString textColumn(sqlite3_stmt* s, int column) {
                              sqlite3_column_bytes(s, column));
 }
 
-QByteArray sqliteQuoted(const QString& name) {
-    QString quoted = name;
-    return '"' + quoted.replace(u'"', QLatin1String("\"\"")).toUtf8() + '"';
-}
-
-QString pgQuoted(const QString& name) {
-    QString quoted = name;
-    return u'"' + quoted.replace(u'"', QLatin1String("\"\"")) + u'"';
-}
-
 struct Column {
     QString name;
     QString type;
@@ -79,7 +72,7 @@ struct Table {
     std::vector<Column> columns;
     std::vector<Index> indexes;
 
-    QString qualified() const { return pgQuoted(schema) + u'.' + pgQuoted(name); }
+    QString qualified() const { return quoteIdentifier(schema) + u'.' + quoteIdentifier(name); }
 };
 
 // ---- Declared types ----------------------------------------------------------------
@@ -170,7 +163,7 @@ QStringList indexColumns(sqlite3* db, const QString& index) {
     while (step(db, s.get())) {
         if (sqlite3_column_type(s.get(), 0) == SQLITE_NULL)
             throw copyError(QStringLiteral("the index %1 holds an expression").arg(index));
-        const QString column = pgQuoted(textColumn(s.get(), 0).toUpper());
+        const QString column = quoteIdentifier(textColumn(s.get(), 0).toUpper());
         columns << (sqlite3_column_int(s.get(), 1) ? column + QLatin1String(" DESC") : column);
     }
     return columns;
@@ -229,7 +222,7 @@ std::vector<Table> tablesOf(sqlite3* db) {
 QString createStatement(const Table& t) {
     QStringList columns;
     for (const Column& c : t.columns)
-        columns << pgQuoted(c.name) + u' ' + c.type +
+        columns << quoteIdentifier(c.name) + u' ' + c.type +
                        (c.notNull ? QLatin1String(" NOT NULL") : QLatin1String());
     return QStringLiteral("CREATE TABLE %1 (%2);\n").arg(t.qualified(), columns.join(u", "));
 }
@@ -239,7 +232,7 @@ QString keyStatements(const Table& t) {
     QString sql;
     QStringList key(t.columns.size(), QString());
     for (const Column& c : t.columns)
-        if (c.keyPosition > 0) key[c.keyPosition - 1] = pgQuoted(c.name);
+        if (c.keyPosition > 0) key[c.keyPosition - 1] = quoteIdentifier(c.name);
     key.removeAll(QString());
     if (!key.isEmpty())
         sql += QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (%2);\n")
@@ -250,8 +243,8 @@ QString keyStatements(const Table& t) {
                        .arg(t.qualified(), i.columns.join(u", "));
         else
             sql += QStringLiteral("CREATE %1INDEX %2 ON %3 (%4);\n")
-                       .arg(i.unique ? QLatin1String("UNIQUE ") : QLatin1String(), pgQuoted(i.name),
-                            t.qualified(), i.columns.join(u", "));
+                       .arg(i.unique ? QLatin1String("UNIQUE ") : QLatin1String(),
+                            quoteIdentifier(i.name), t.qualified(), i.columns.join(u", "));
     }
     return sql + QStringLiteral("ANALYZE %1;\n").arg(t.qualified());
 }
@@ -315,9 +308,9 @@ void appendField(QByteArray& out, sqlite3_stmt* s, int i, const Column& column) 
 void sendRows(sqlite3* db, pg_conn* conn, const Table& t) {
     QStringList columns;
     for (const Column& c : t.columns)
-        columns << QString::fromUtf8(sqliteQuoted(c.name));
-    SqliteStatement s =
-        prepared(db, "SELECT " + columns.join(u", ").toUtf8() + " FROM " + sqliteQuoted(t.source));
+        columns << quoteIdentifier(c.name);
+    SqliteStatement s = prepared(db, "SELECT " + columns.join(u", ").toUtf8() + " FROM " +
+                                         quoteIdentifier(t.source).toUtf8());
     constexpr qsizetype chunk = 1 << 20;
     QByteArray buffer;
     buffer.reserve(chunk + 4096);
@@ -353,7 +346,7 @@ void endCopy(pg_conn* conn, const char* failure) {
 void copyRows(sqlite3* db, PgConnection& target, const Table& t) {
     QStringList columns;
     for (const Column& c : t.columns)
-        columns << pgQuoted(c.name);
+        columns << quoteIdentifier(c.name);
     const QByteArray copy =
         QStringLiteral("COPY %1 (%2) FROM STDIN").arg(t.qualified(), columns.join(u", ")).toUtf8();
     pg_conn* conn = target.nativeConnection();
@@ -376,7 +369,8 @@ void copyAll(sqlite3* source, PgConnection& target) {
     for (const Table& t : tables) {
         if (t.schema != QLatin1String("public") && !schemas.contains(t.schema)) {
             schemas << t.schema;
-            sql += QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1;\n").arg(pgQuoted(t.schema));
+            sql +=
+                QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1;\n").arg(quoteIdentifier(t.schema));
         }
         sql += createStatement(t);
     }
@@ -392,18 +386,7 @@ void copyAll(sqlite3* source, PgConnection& target) {
 }  // namespace
 
 void copySqliteDatabase(sqlite3* source, PgConnection& target) {
-    target.executeNative(QStringLiteral("BEGIN"));
-    try {
-        copyAll(source, target);
-    } catch (...) {
-        try {
-            target.executeNative(QStringLiteral("ROLLBACK"));
-        } catch (const Error&) {
-            // A lost connection took the transaction with it.
-        }
-        throw;
-    }
-    target.executeNative(QStringLiteral("COMMIT"));
+    target.inTransaction([&] { copyAll(source, target); });
 }
 
 }  // namespace db::postgres
