@@ -18,8 +18,6 @@ public:
     void rollback() noexcept override;
 
 private:
-    void execute(const char* sql);
-
     std::shared_ptr<PgHandle> handle_;
     bool inTransaction_ = false;  // when the unit began
 };

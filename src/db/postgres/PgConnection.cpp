@@ -38,20 +38,12 @@ void PgConnection::setTranslator(std::unique_ptr<SqlTranslator> translator) {
 }
 
 void PgConnection::executeNative(const QString& sql) {
-    if (!handle_->open()) throw notConnected();
-    handle_->claim(nullptr);
-    const QByteArray text = sql.toUtf8();
-    Result result(PQexec(handle_->conn, text.constData()));
-    if (!result) throw notConnected();
-    const ExecStatusType status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
+    handle_->execute(sql.toUtf8().constData());
 }
 
 std::vector<QStringList> PgConnection::queryNative(const QString& sql) {
-    if (!handle_->open()) throw notConnected();
-    handle_->claim(nullptr);
-    const QByteArray text = sql.toUtf8();
-    const Result result = checked(PQexec(handle_->conn, text.constData()), PGRES_TUPLES_OK);
+    const Result result = handle_->execute(sql.toUtf8().constData());
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) throw resultError(result.get());
     std::vector<QStringList> rows;
     const int columns = PQnfields(result.get());
     for (int r = 0; r < PQntuples(result.get()); ++r) {

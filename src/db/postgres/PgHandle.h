@@ -25,6 +25,9 @@ struct PgHandle {
     bool open() const { return conn != nullptr; }
     // Frees the connection for `next` (null: for the connection itself).
     void claim(const PgStatement* next);
+    // Sends `sql`, of the server's own dialect, once the connection is free:
+    // its result, or the server's error (the host's wording).
+    Result execute(const char* sql);
 };
 
 }  // namespace db::postgres

@@ -101,6 +101,16 @@ void PgHandle::claim(const PgStatement* next) {
     if (streaming && streaming != next) streaming->takeRest();
 }
 
+Result PgHandle::execute(const char* sql) {
+    if (!open()) throw notConnected();
+    claim(nullptr);
+    Result result(PQexec(conn, sql));
+    if (!result) throw notConnected();
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
+    return result;
+}
+
 PgStatement::PgStatement(std::shared_ptr<PgHandle> handle, QByteArray name, QString sql,
                          QStringList parameterNames, const pg_result* description,
                          const std::vector<DataType>& columnTypes)
