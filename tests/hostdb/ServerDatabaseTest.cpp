@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QStringList>
+#include <QUuid>
 
 #include "Accounts.h"
 #include "ErrorOf.h"
@@ -11,6 +12,7 @@
 #include "PgScratchDatabase.h"
 #include "PgTestLogins.h"
 #include "ServerDatabase.h"
+#include "ServerLogin.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
 #include "db/RowStore.h"
@@ -444,6 +446,51 @@ TEST_F(ServerDatabaseTest, TheRolesCheckAnswersAlikeForEveryRefusal) {
               QStringLiteral("ORA-01979"));
     EXPECT_EQ(outcome(*bare, QStringLiteral("SELECT ora.ora_set_role('NO_SUCH_ROLE', 'x')")),
               QStringLiteral("ORA-01924"));
+}
+
+// A role's password, wrong or right, goes to the server as a bound value:
+// the server's log, which quotes a failed statement, never holds it.
+TEST_F(ServerDatabaseTest, ARolesPasswordNeverReachesTheServersLog) {
+    makeDatabase();
+    const QString size = QStringLiteral("SELECT (pg_stat_file('server.log', true)).size::text");
+    const QString start = rows(*admin, size).value(0);
+    if (start.isEmpty()) GTEST_SKIP() << "the test server keeps no server.log (scripts/pg-server)";
+    // Words found nowhere else in the log, which every test shares.
+    const QString wrong = QStringLiteral("Errada-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString right = QStringLiteral("Certa-") + QUuid::createUuid().toString(QUuid::Id128);
+    hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"), right);
+    const QString outsider = logins.name("OUTSIDER");
+    admin->executeNative(QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD 'f0ra'").arg(outsider));
+    const struct {
+        QString user;
+        QString password;
+        QString rolePassword;
+        const char* error;
+    } cases[] = {
+        {demo, QStringLiteral("s3nha"), wrong, "ORA-01979"},
+        {outsider, QStringLiteral("f0ra"), right, "ORA-01924"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const auto session =
+            std::static_pointer_cast<PgConnection>(hostdb::makeServerLoginDriver()->connect(
+                db::ConnectionParams(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3")
+                                         .arg(server->url(), c.user, c.password))));
+        const QString error = errorOf([&] {
+            std::unique_ptr<db::Statement> s = session->acquire(
+                QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY \"%1\"").arg(c.rolePassword));
+            s->step();
+        });
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
+    }
+    const QString log = rows(*admin, QStringLiteral("SELECT pg_read_file('server.log', %1, "
+                                                    "(pg_stat_file('server.log')).size - %1)")
+                                         .arg(start))
+                            .value(0);
+    EXPECT_TRUE(log.contains(QLatin1String("ORA-01979")));  // the refusals were logged
+    EXPECT_TRUE(log.contains(QLatin1String("ORA-01924")));
+    EXPECT_FALSE(log.contains(wrong));
+    EXPECT_FALSE(log.contains(right));
 }
 
 }  // namespace
