@@ -357,7 +357,7 @@ LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    name text := upper(left(role, 129));
+    name text := upper(left(role, 129));  -- longer than a role name: refused alike
 BEGIN
     IF hostdb.check_role_password(name, password) = 'granted' THEN
         PERFORM set_config('role', name, false);
