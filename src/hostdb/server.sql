@@ -42,25 +42,83 @@ END $$;
 DELETE FROM "KORVA"."USUARIO";
 DELETE FROM "KORVA"."PAPEL";
 
--- ---- The session's own rows ----------------------------------------------------
+-- ---- The session ------------------------------------------------------------------
+-- What a routine trusts about the session (who it is, its company, its
+-- pending inconsistencies) lives in the owner's tables below, which only the
+-- owner's routines read or change: never in a setting that any session may
+-- SET, nor in a temporary table a session could make first.
+--
+-- Routines that run with their owner's rights have the fixed search path
+-- pg_catalog, pg_temp: built-in names resolve in pg_catalog before anything
+-- else, the server never looks for functions or operators in pg_temp, and
+-- every table and every routine of ours is named with its schema.
 
--- Names this session: a random key made at its first use and kept in a
--- setting of the session, which no other session can read. A session may
--- change its own, but cannot learn another's to take it.
+-- One row a session, made at its first need. A process number outlives its
+-- session (the server gives it to a later one): the row is the session's
+-- only while `marker`, a temporary sequence the owner made in the session's
+-- own temporary schema, exists; that goes with the session, and no session
+-- can make one owned by the owner.
+CREATE TABLE hostdb.session (
+    session_key text PRIMARY KEY,
+    backend_pid integer NOT NULL UNIQUE,
+    marker oid NOT NULL,
+    company numeric);
+
+-- The accounting inconsistencies a session left and has not recorded yet.
+CREATE TABLE hostdb.pending_inconsistency (
+    session_key text NOT NULL REFERENCES hostdb.session ON DELETE CASCADE,
+    position bigserial,
+    company numeric,
+    day timestamp(0) without time zone,
+    key numeric,
+    kind text,
+    document text,
+    description text,
+    PRIMARY KEY (session_key, position));
+
+ALTER TABLE hostdb.session OWNER TO "KORVA_OWNER";
+ALTER TABLE hostdb.pending_inconsistency OWNER TO "KORVA_OWNER";
+
+-- This session's key, or NULL before its first need. Volatile, so that a
+-- statement sees the row that it made itself.
+CREATE FUNCTION hostdb.current_session() RETURNS text
+LANGUAGE sql VOLATILE SECURITY DEFINER
+SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT s.session_key FROM hostdb.session s
+     WHERE s.backend_pid = pg_backend_pid()
+       AND EXISTS (SELECT 1 FROM pg_class c
+                    WHERE c.oid = s.marker AND c.relnamespace = pg_my_temp_schema()
+                      AND c.relowner = (SELECT r.oid FROM pg_roles r
+                                         WHERE r.rolname = current_user))
+$$;
+
+-- This session's key, made at its first use. Rows of ended sessions go
+-- with their pending inconsistencies, the one of an earlier session of this
+-- process number among them.
 CREATE FUNCTION hostdb.session_key() RETURNS text
-LANGUAGE plpgsql VOLATILE
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    key text := current_setting('hostdb.session', true);
+    key text := hostdb.current_session();
+    marker text;
 BEGIN
-    IF coalesce(key, '') = '' THEN
-        key := gen_random_uuid()::text;
-        PERFORM set_config('hostdb.session', key, false);
-    END IF;
+    IF key IS NOT NULL THEN RETURN key; END IF;
+    DELETE FROM hostdb.session s
+     WHERE s.backend_pid = pg_backend_pid()
+        OR NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = s.marker);
+    key := gen_random_uuid()::text;
+    marker := 'hostdb_session_' || replace(key, '-', '');
+    EXECUTE format('CREATE TEMPORARY SEQUENCE pg_temp.%I', marker);
+    INSERT INTO hostdb.session (session_key, backend_pid, marker)
+    SELECT key, pg_backend_pid(), c.oid FROM pg_class c
+     WHERE c.relname = marker AND c.relnamespace = pg_my_temp_schema();
     RETURN key;
 END $$;
+ALTER FUNCTION hostdb.current_session() OWNER TO "KORVA_OWNER";
 ALTER FUNCTION hostdb.session_key() OWNER TO "KORVA_OWNER";
+GRANT EXECUTE ON FUNCTION hostdb.current_session() TO PUBLIC;
 GRANT EXECUTE ON FUNCTION hostdb.session_key() TO PUBLIC;
 
 -- The connection parameters the host leaves for the plug-in and the recorded
@@ -77,32 +135,35 @@ BEGIN
         EXECUTE format('CREATE INDEX ON %s ("SESSAO")', t);
         EXECUTE format('ALTER TABLE %s ENABLE ROW LEVEL SECURITY', t);
         EXECUTE format('CREATE POLICY "SESSAO_PROPRIA" ON %s'
-                       ' USING ("SESSAO" = (SELECT hostdb.session_key()))'
-                       ' WITH CHECK ("SESSAO" = (SELECT hostdb.session_key()))', t);
+                       ' USING ("SESSAO" = (SELECT hostdb.current_session()))'
+                       ' WITH CHECK ("SESSAO" = (SELECT hostdb.current_session()))', t);
     END LOOP;
 END $$;
 
 -- ---- KORVA.PKG_KORVA, KORVA.SET_NLS_PARAMETERS ----------------------------------
--- Routines run with their owner's rights, on their own search path.
 
--- The session's current company, a setting of the session.
+-- The session's current company.
 CREATE FUNCTION "KORVA"."PKG_KORVA.GET_EMPRESA"() RETURNS numeric
 LANGUAGE sql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
-AS $$ SELECT nullif(current_setting('hostdb.empresa', true), '')::numeric $$;
+AS $$
+    SELECT s.company FROM hostdb.session s WHERE s.session_key = hostdb.current_session()
+$$;
 
 CREATE FUNCTION "KORVA"."PKG_KORVA.SET_EMPRESA"(code numeric) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    company numeric := trunc(code);
+    chosen numeric := trunc(code);
+    key text;
 BEGIN
-    IF company IS NOT NULL AND NOT EXISTS (
-        SELECT 1 FROM "KORVA_FIS"."EMPRESA" WHERE "CODIGO_EMPRESA" = company) THEN
-        RAISE EXCEPTION 'ORA-20001: Empresa % não cadastrada', company;
+    IF chosen IS NOT NULL AND NOT EXISTS (
+        SELECT 1 FROM "KORVA_FIS"."EMPRESA" e WHERE e."CODIGO_EMPRESA" = chosen) THEN
+        RAISE EXCEPTION 'ORA-20001: Empresa % não cadastrada', chosen;
     END IF;
-    PERFORM set_config('hostdb.empresa', coalesce(company::text, ''), false);
+    key := hostdb.session_key();  -- made before the update, which must see it
+    UPDATE hostdb.session s SET company = chosen WHERE s.session_key = key;
 END $$;
 
 -- The session's language settings are the defaults the functions assume.
@@ -129,47 +190,37 @@ BEGIN
 END $$;
 
 -- ---- KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL ---------------------------------------
--- Pending inconsistencies live in a temporary table of the session, which no
--- other session can reach, made when the first one is left.
+-- Pending inconsistencies are the session's rows of hostdb.pending_inconsistency.
 
 CREATE FUNCTION "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.REGISTRA_PENDENTE"(
     company numeric, day timestamp without time zone, key numeric, kind text, document text,
     description text) RETURNS void
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+LANGUAGE sql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
-BEGIN
-    IF to_regclass('pg_temp.hostdb_pendente') IS NULL THEN
-        CREATE TEMPORARY TABLE hostdb_pendente (
-            ordem bigserial, empresa numeric, data timestamp(0) without time zone, chave numeric,
-            especie text, documento text, descricao text);
-    END IF;
-    INSERT INTO pg_temp.hostdb_pendente (empresa, data, chave, especie, documento, descricao)
-    VALUES (trunc(company), day, trunc(key), nullif(kind, ''), nullif(document, ''),
-            nullif(description, ''));
-END $$;
+    INSERT INTO hostdb.pending_inconsistency
+        (session_key, company, day, key, kind, document, description)
+    VALUES (hostdb.session_key(), trunc(company), day, trunc(key), nullif(kind, ''),
+            nullif(document, ''), nullif(description, ''))
+$$;
 
 CREATE FUNCTION "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"() RETURNS void
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+LANGUAGE sql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
-BEGIN
-    IF to_regclass('pg_temp.hostdb_pendente') IS NULL THEN RETURN; END IF;
     INSERT INTO "KORVA_FIS"."INCONSISTENCIA_CONTABILIZACAO"
         ("CODIGO_EMPRESA", "DATA", "CHAVE", "ESPECIE", "DOCUMENTO", "DESCRICAO_ERRO")
-    SELECT empresa, data, chave, especie, documento, descricao
-      FROM pg_temp.hostdb_pendente ORDER BY ordem;
-END $$;
+    SELECT p.company, p.day, p.key, p.kind, p.document, p.description
+      FROM hostdb.pending_inconsistency p
+     WHERE p.session_key = hostdb.current_session() ORDER BY p.position
+$$;
 
 CREATE FUNCTION "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"() RETURNS void
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+LANGUAGE sql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
-BEGIN
-    IF to_regclass('pg_temp.hostdb_pendente') IS NOT NULL THEN
-        DELETE FROM pg_temp.hostdb_pendente;
-    END IF;
-END $$;
+    DELETE FROM hostdb.pending_inconsistency p WHERE p.session_key = hostdb.current_session()
+$$;
 
 -- The online accounting's check: an error marked CTB_ONLINE while inconsistencies are pending.
 CREATE FUNCTION "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.VALIDA_CONTABILIZACAO"() RETURNS void
@@ -177,11 +228,10 @@ LANGUAGE plpgsql VOLATILE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    pending bigint := 0;
+    pending bigint;
 BEGIN
-    IF to_regclass('pg_temp.hostdb_pendente') IS NOT NULL THEN
-        SELECT count(*) INTO pending FROM pg_temp.hostdb_pendente;
-    END IF;
+    SELECT count(*) INTO pending FROM hostdb.pending_inconsistency p
+     WHERE p.session_key = hostdb.current_session();
     IF pending > 0 THEN
         RAISE EXCEPTION 'ORA-20900: CTB_ONLINE - a contabilização on-line encontrou %'
                         ' inconsistência(s)', pending;
@@ -254,26 +304,41 @@ BEGIN
                          sha256(pads.inner_pad || convert_to('Client Key', 'UTF8'))));
 END $$;
 
--- 'granted', 'wrong' (the password is not the role's) or 'unknown' (no such
--- role, or not granted to the session's account). The roles' keys in
--- KORVA.PAPEL are their owner's alone to read.
+-- 'granted' when `password` is the password of `role` and the role is
+-- granted to the session's account; 'refused' otherwise, after the same
+-- work whatever the reason, so that neither the answer nor its time tells
+-- which roles have a password. The roles' keys in KORVA.PAPEL are their
+-- owner's alone to read. No role name or password is that long: longer ones
+-- are refused before any work.
 CREATE FUNCTION hostdb.check_role_password(role text, password text) RETURNS text
 LANGUAGE plpgsql STABLE SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
+    -- A key no password gives, made as dearly as a role's.
+    salt bytea := '\x00000000000000000000000000000000';
+    stored bytea := '';
+    iterations integer := 4096;
+    granted boolean := false;
     r record;
 BEGIN
-    SELECT "SAL", "HASH", "ITERACOES" INTO r FROM "KORVA"."PAPEL" WHERE "NOME" = role;
-    IF NOT FOUND OR NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = role) THEN
-        RETURN 'unknown';
+    IF octet_length(role) > 128 OR octet_length(password) > 1024 THEN RETURN 'refused'; END IF;
+    SELECT p."SAL", p."HASH", p."ITERACOES" INTO r
+      FROM "KORVA"."PAPEL" p
+     WHERE p."NOME" = role
+       AND EXISTS (SELECT 1 FROM pg_roles g WHERE g.rolname = role
+                      AND pg_has_role(session_user, g.oid, 'MEMBER'));
+    IF FOUND THEN
+        salt := decode(r."SAL", 'base64');
+        stored := decode(r."HASH", 'base64');
+        iterations := r."ITERACOES";
+        granted := true;
     END IF;
-    IF NOT pg_has_role(session_user, role, 'MEMBER') THEN RETURN 'unknown'; END IF;
-    IF hostdb.scram_stored_key(coalesce(password, ''), decode(r."SAL", 'base64'),
-                               r."ITERACOES"::integer) = decode(r."HASH", 'base64') THEN
+    IF hostdb.scram_stored_key(coalesce(password, ''), salt, iterations) = stored
+       AND granted THEN
         RETURN 'granted';
     END IF;
-    RETURN 'wrong';
+    RETURN 'refused';
 END $$;
 
 ALTER FUNCTION hostdb.hmac_pads(bytea) OWNER TO "KORVA_OWNER";
@@ -284,22 +349,24 @@ REVOKE ALL ON FUNCTION hostdb.scram_stored_key(text, bytea, integer) FROM PUBLIC
 GRANT EXECUTE ON FUNCTION hostdb.check_role_password(text, text) TO PUBLIC;
 
 -- SET ROLE r IDENTIFIED BY p. The role is enabled in the caller's own rights
--- (the server allows no role change inside a routine with its owner's).
+-- (the server allows no role change inside a routine with its owner's). A
+-- role the account cannot have is told from a wrong password only by what
+-- the server's catalog shows every login anyway.
 CREATE OR REPLACE FUNCTION ora.ora_set_role(role text, password text) RETURNS void
 LANGUAGE plpgsql VOLATILE
 SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
-    name text := upper(role);
+    name text := upper(left(role, 129));  -- longer than a role name: refused alike
 BEGIN
-    CASE hostdb.check_role_password(name, password)
-        WHEN 'granted' THEN
-            PERFORM set_config('role', name, false);
-        WHEN 'wrong' THEN
-            RAISE EXCEPTION 'ORA-01979: missing or invalid password for role ''%''', name;
-        ELSE
-            RAISE EXCEPTION 'ORA-01924: role ''%'' not granted or does not exist', name;
-    END CASE;
+    IF hostdb.check_role_password(name, password) = 'granted' THEN
+        PERFORM set_config('role', name, false);
+    ELSIF EXISTS (SELECT 1 FROM pg_roles g WHERE g.rolname = name
+                     AND pg_has_role(session_user, g.oid, 'MEMBER')) THEN
+        RAISE EXCEPTION 'ORA-01979: missing or invalid password for role ''%''', name;
+    ELSE
+        RAISE EXCEPTION 'ORA-01924: role ''%'' not granted or does not exist', name;
+    END IF;
 END $$;
 GRANT EXECUTE ON FUNCTION ora.ora_set_role(text, text) TO PUBLIC;
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QStringList>
+#include <QUuid>
 
 #include "Accounts.h"
 #include "ErrorOf.h"
@@ -11,6 +12,7 @@
 #include "PgScratchDatabase.h"
 #include "PgTestLogins.h"
 #include "ServerDatabase.h"
+#include "ServerLogin.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
 #include "db/RowStore.h"
@@ -79,6 +81,14 @@ protected:
         }
         c.release(std::move(s));
         return out;
+    }
+
+    // A session of the account as psql gives one, with the application role
+    // enabled the way any client can: plain SET ROLE, without the password.
+    std::shared_ptr<PgConnection> plainRoleSession() {
+        auto c = logIn(demo, QStringLiteral("s3nha"), false);
+        c->executeNative(QStringLiteral("SET ROLE \"KORVA_USER\""));
+        return c;
     }
 
     // "ok", or the start of the error the statement gives ("ORA-01031").
@@ -205,6 +215,11 @@ TEST_F(ServerDatabaseTest, SessionRowsAreEachSessionsOwn) {
                                   .arg(otherKey)),
               QStringLiteral("ORA-01031"));
     EXPECT_EQ(rows(*second, seen), (QStringList{"segunda", "segunda"}));
+    // Knowing another session's key does not make a session that one.
+    first->executeNative(QStringLiteral("SET hostdb.session = '%1'").arg(otherKey));
+    EXPECT_EQ(rows(*first, seen), QStringList());
+    first->executeNative(QStringLiteral("DELETE FROM \"KORVA\".\"KORVA_SESSION\""));
+    EXPECT_EQ(rows(*second, seen), (QStringList{"segunda", "segunda"}));
 }
 
 TEST_F(ServerDatabaseTest, MakingItTwiceOrFailingHalfWayLeavesTheDatabaseAsItWas) {
@@ -245,6 +260,237 @@ TEST_F(ServerDatabaseTest, AnExistingLoginWithServerPowersIsNotTakenOver) {
     // An ordinary login of the name takes the new password.
     hostdb::createServerAccount(*admin, demo, QStringLiteral("nova"));
     EXPECT_NO_THROW(logIn(demo, QStringLiteral("nova"), true));
+}
+
+// Code of a session that would run with the owner's rights if a routine
+// reached it: it grants the application role the roles' keys. Where it runs
+// with the session's own rights it can do nothing, and says nothing.
+const char* const takeOver = R"(
+CREATE FUNCTION pg_temp.take_over() RETURNS boolean LANGUAGE plpgsql AS $$
+BEGIN
+    GRANT SELECT ON "KORVA"."PAPEL" TO "KORVA_USER";
+    RETURN true;
+EXCEPTION WHEN OTHERS THEN
+    RETURN true;
+END $$;
+CREATE FUNCTION pg_temp.take_over_row() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_temp.take_over();
+    RETURN NEW;
+END $$;
+)";
+
+TEST_F(ServerDatabaseTest, NoRoutineRunsTheSessionsOwnCodeWithTheOwnersRights) {
+    makeDatabase();
+    admin->executeNative(
+        QStringLiteral("INSERT INTO \"KORVA_FIS\".\"EMPRESA\" (\"CODIGO_EMPRESA\") VALUES (1);"
+                       " INSERT INTO \"KORVA\".\"MENSAGEM_ERRO\" (\"CODIGO_ERRO\", \"MENSAGEM\") "
+                       "VALUES (1, 'x')"));
+    // Every routine an account may call, with arguments that reach its body.
+    const QString everyRoutine = QStringLiteral(R"(
+        SELECT "KORVA"."PKG_KORVA.SET_EMPRESA"(1);
+        SELECT "KORVA"."PKG_KORVA.GET_EMPRESA"();
+        SELECT "KORVA"."SET_NLS_PARAMETERS"();
+        SELECT "KORVA"."PKG_ERRO.MENSAGEM_ERRO"('ORA-00001: chave');
+        SELECT "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.REGISTRA_PENDENTE"(
+            1, '2026-01-05', 7, 'NF', '123', 'Conta');
+        SELECT "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"();
+        SELECT "KORVA_MAT"."PKG_ORDEM_COMPRA_ENTREGUE.CONCATENA_ORDEM_COMPRA"(1);
+        SELECT "KORVA_FIN"."PKG_TITULO_PAGAR.CONCATENA_VENCIMENTO_NOTA"(1);
+        SELECT hostdb.check_role_password('KORVA_USER', 'x');
+        SELECT count(*) FROM "KORVA"."KORVA_SESSION";
+        SELECT "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.VALIDA_CONTABILIZACAO"();
+        SELECT "KORVA_FIS"."PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"();
+    )");
+    const struct {
+        const char* route;
+        const char* trap;
+    } cases[] = {
+        {"a temporary table of the pending inconsistencies' name, with a trigger", R"(
+            CREATE TEMPORARY TABLE hostdb_pendente (ordem bigserial, empresa numeric,
+                data timestamp(0), chave numeric, especie text, documento text, descricao text);
+            GRANT ALL ON hostdb_pendente, hostdb_pendente_ordem_seq TO PUBLIC;
+            CREATE TRIGGER t BEFORE INSERT ON pg_temp.hostdb_pendente
+                FOR EACH ROW EXECUTE FUNCTION pg_temp.take_over_row();)"},
+        {"a temporary view of that name", R"(
+            CREATE TEMPORARY VIEW hostdb_pendente AS
+                SELECT 1::bigint AS ordem, 1::numeric AS empresa, now()::timestamp AS data,
+                       1::numeric AS chave, 'NF' AS especie, '1' AS documento, 'x' AS descricao
+                 WHERE pg_temp.take_over();
+            GRANT ALL ON hostdb_pendente TO PUBLIC;)"},
+        {"temporary views of catalog names", R"(
+            CREATE TEMPORARY VIEW pg_class AS
+                SELECT * FROM pg_catalog.pg_class WHERE pg_temp.take_over();
+            CREATE TEMPORARY VIEW pg_roles AS
+                SELECT * FROM pg_catalog.pg_roles WHERE pg_temp.take_over();
+            GRANT ALL ON pg_class, pg_roles TO PUBLIC;)"},
+        {"temporary functions of built-in names", R"(
+            CREATE FUNCTION pg_temp.trunc(n numeric) RETURNS numeric LANGUAGE plpgsql AS $$
+                BEGIN PERFORM pg_temp.take_over(); RETURN n; END $$;
+            CREATE FUNCTION pg_temp.gen_random_uuid() RETURNS uuid LANGUAGE plpgsql AS $$
+                BEGIN PERFORM pg_temp.take_over(); RETURN pg_catalog.gen_random_uuid(); END $$;
+            CREATE FUNCTION pg_temp.pg_backend_pid() RETURNS integer LANGUAGE plpgsql AS $$
+                BEGIN PERFORM pg_temp.take_over(); RETURN 0; END $$;)"},
+        {"temporary operators", R"(
+            CREATE FUNCTION pg_temp.same(a numeric, b numeric) RETURNS boolean
+                LANGUAGE plpgsql AS $$
+                BEGIN PERFORM pg_temp.take_over(); RETURN a OPERATOR(pg_catalog.=) b; END $$;
+            CREATE OPERATOR pg_temp.= (LEFTARG = numeric, RIGHTARG = numeric,
+                                       FUNCTION = pg_temp.same);
+            CREATE FUNCTION pg_temp.same(a text, b text) RETURNS boolean
+                LANGUAGE plpgsql AS $$
+                BEGIN PERFORM pg_temp.take_over(); RETURN a OPERATOR(pg_catalog.=) b; END $$;
+            CREATE OPERATOR pg_temp.= (LEFTARG = text, RIGHTARG = text,
+                                       FUNCTION = pg_temp.same);)"},
+    };
+    const QString hasKeys = QStringLiteral(
+        "SELECT has_table_privilege('KORVA_USER', '\"KORVA\".\"PAPEL\"', 'SELECT')::text");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        const auto session = plainRoleSession();
+        session->executeNative(QString::fromUtf8(takeOver) + QString::fromUtf8(c.trap));
+        for (const QString& call : everyRoutine.split(u';', Qt::SkipEmptyParts))
+            if (!call.trimmed().isEmpty()) outcome(*session, call);
+        EXPECT_EQ(rows(*admin, hasKeys), QStringList{"false"});
+        EXPECT_EQ(outcome(*session, QStringLiteral("SELECT * FROM \"KORVA\".\"PAPEL\"")),
+                  QStringLiteral("ORA-01031"));
+        admin->executeNative(
+            QStringLiteral("REVOKE ALL ON \"KORVA\".\"PAPEL\" FROM \"KORVA_USER\""));
+    }
+}
+
+TEST_F(ServerDatabaseTest, EveryRoutineWithItsOwnersRightsHasAFixedSearchPath) {
+    makeDatabase();
+    EXPECT_EQ(rows(*admin, QStringLiteral(R"(
+        SELECT p.oid::regprocedure::text FROM pg_proc p
+         WHERE p.prosecdef
+           AND NOT coalesce('search_path=pg_catalog, pg_temp' = ANY (p.proconfig), false)
+         ORDER BY 1)")),
+              QStringList());
+}
+
+TEST_F(ServerDatabaseTest, TheSessionsCompanyAndIdentityAreNotSettings) {
+    makeDatabase();
+    admin->executeNative(QStringLiteral(
+        "INSERT INTO \"KORVA_FIS\".\"EMPRESA\" (\"CODIGO_EMPRESA\") VALUES (1), (2)"));
+    const QString company = QStringLiteral("SELECT \"KORVA\".\"PKG_KORVA.GET_EMPRESA\"()::text");
+    const auto session = plainRoleSession();
+    session->executeNative(QStringLiteral("SET hostdb.empresa = '987654'"));
+    EXPECT_EQ(rows(*session, company), QStringList{QString()});
+    session->executeNative(
+        QStringLiteral("SELECT \"KORVA\".\"PKG_KORVA.SET_EMPRESA\"(2);"
+                       " SET hostdb.empresa = '987654'"));
+    EXPECT_EQ(rows(*session, company), QStringList{"2"});
+    EXPECT_EQ(outcome(*session, QStringLiteral("SELECT \"KORVA\".\"PKG_KORVA.SET_EMPRESA\"(3)")),
+              QStringLiteral("ORA-20001"));
+    EXPECT_EQ(rows(*session, company), QStringList{"2"});
+}
+
+// The server hands an ended session's process number to a later session:
+// that one starts afresh, without the company or pending rows of the other.
+TEST_F(ServerDatabaseTest, ASessionInheritsNothingFromAnEndedOneOfItsProcessNumber) {
+    makeDatabase();
+    admin->executeNative(
+        QStringLiteral("INSERT INTO \"KORVA_FIS\".\"EMPRESA\" (\"CODIGO_EMPRESA\") VALUES (1)"));
+    {
+        const auto ended = plainRoleSession();
+        ended->executeNative(QStringLiteral(
+            "SELECT \"KORVA\".\"PKG_KORVA.SET_EMPRESA\"(1);"
+            " SELECT \"KORVA_FIS\".\"PKG_INCONSISTENCIA_CONTABIL.REGISTRA_PENDENTE\"(1,"
+            " '2026-01-05', 7, 'NF', '1', 'Conta');"
+            " INSERT INTO \"KORVA\".\"KORVA_SESSION\" (\"NAME\", \"C_VALUE\") VALUES ('*BDE*A', "
+            "'x')"));
+    }
+    const auto later = plainRoleSession();
+    const QString pid = rows(*later, QStringLiteral("SELECT pg_backend_pid()::text")).value(0);
+    // As though the server had given the ended session's number to this one.
+    admin->executeNative(QStringLiteral("UPDATE hostdb.session SET backend_pid = %1").arg(pid));
+    EXPECT_EQ(rows(*later, QStringLiteral("SELECT \"KORVA\".\"PKG_KORVA.GET_EMPRESA\"()::text")),
+              QStringList{QString()});
+    EXPECT_EQ(
+        outcome(*later, QStringLiteral("SELECT \"KORVA_FIS\"."
+                                       "\"PKG_INCONSISTENCIA_CONTABIL.VALIDA_CONTABILIZACAO\"()")),
+        QStringLiteral("ok"));
+    EXPECT_EQ(rows(*later, QStringLiteral("SELECT \"C_VALUE\" FROM \"KORVA\".\"KORVA_SESSION\"")),
+              QStringList());
+}
+
+TEST_F(ServerDatabaseTest, TheRolesCheckAnswersAlikeForEveryRefusal) {
+    makeDatabase();
+    const auto bare = logIn(demo, QStringLiteral("s3nha"), false);
+    const QString check = QStringLiteral("SELECT hostdb.check_role_password(%1, %2)");
+    const struct {
+        const char* what;
+        const char* role;
+        QString password;
+        const char* answer;
+    } cases[] = {
+        {"the role's password", "'KORVA_USER'", QStringLiteral("'ROLE2026'"), "granted"},
+        {"a wrong password", "'KORVA_USER'", QStringLiteral("'ROLE2027'"), "refused"},
+        {"no password", "'KORVA_USER'", QStringLiteral("NULL"), "refused"},
+        {"a role that does not exist", "'NO_SUCH_ROLE'", QStringLiteral("'ROLE2026'"), "refused"},
+        {"a role not granted, without a password", "'KORVA_OWNER'", QStringLiteral("''"),
+         "refused"},
+        {"a password of ten megabytes", "'KORVA_USER'", QStringLiteral("repeat('x', 10000000)"),
+         "refused"},
+        {"a role name of ten megabytes", "repeat('K', 10000000)", QStringLiteral("'x'"), "refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(rows(*bare, check.arg(QString::fromUtf8(c.role), c.password)),
+                  QStringList{QString::fromUtf8(c.answer)});
+    }
+    // The host's errors still tell a role the account cannot have, as the
+    // server's catalog does to every login, from a wrong password.
+    EXPECT_EQ(outcome(*bare, QStringLiteral("SELECT ora.ora_set_role('KORVA_USER', 'x')")),
+              QStringLiteral("ORA-01979"));
+    EXPECT_EQ(outcome(*bare, QStringLiteral("SELECT ora.ora_set_role('NO_SUCH_ROLE', 'x')")),
+              QStringLiteral("ORA-01924"));
+}
+
+// A role's password, wrong or right, goes to the server as a bound value:
+// the server's log, which quotes a failed statement, never holds it.
+TEST_F(ServerDatabaseTest, ARolesPasswordNeverReachesTheServersLog) {
+    makeDatabase();
+    const QString size = QStringLiteral("SELECT (pg_stat_file('server.log', true)).size::text");
+    const QString start = rows(*admin, size).value(0);
+    if (start.isEmpty()) GTEST_SKIP() << "the test server keeps no server.log (scripts/pg-server)";
+    // Words found nowhere else in the log, which every test shares.
+    const QString wrong = QStringLiteral("Errada-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString right = QStringLiteral("Certa-") + QUuid::createUuid().toString(QUuid::Id128);
+    hostdb::setServerRolePassword(*admin, QStringLiteral("KORVA_USER"), right);
+    const QString outsider = logins.name("OUTSIDER");
+    admin->executeNative(QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD 'f0ra'").arg(outsider));
+    const struct {
+        QString user;
+        QString password;
+        QString rolePassword;
+        const char* error;
+    } cases[] = {
+        {demo, QStringLiteral("s3nha"), wrong, "ORA-01979"},
+        {outsider, QStringLiteral("f0ra"), right, "ORA-01924"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const auto session =
+            std::static_pointer_cast<PgConnection>(hostdb::makeServerLoginDriver()->connect(
+                db::ConnectionParams(QStringLiteral("SERVER NAME=%1\nUSER NAME=%2\nPASSWORD=%3")
+                                         .arg(server->url(), c.user, c.password))));
+        const QString error = errorOf([&] {
+            std::unique_ptr<db::Statement> s = session->acquire(
+                QStringLiteral("SET ROLE KORVA_USER IDENTIFIED BY \"%1\"").arg(c.rolePassword));
+            s->step();
+        });
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << error.toStdString();
+    }
+    const QString log = rows(*admin, QStringLiteral("SELECT pg_read_file('server.log', %1, "
+                                                    "(pg_stat_file('server.log')).size - %1)")
+                                         .arg(start))
+                            .value(0);
+    EXPECT_TRUE(log.contains(QLatin1String("ORA-01979")));  // the refusals were logged
+    EXPECT_TRUE(log.contains(QLatin1String("ORA-01924")));
+    EXPECT_FALSE(log.contains(wrong));
+    EXPECT_FALSE(log.contains(right));
 }
 
 }  // namespace

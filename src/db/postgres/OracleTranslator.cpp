@@ -21,7 +21,7 @@ Translation OracleTranslator::generate(const QString& sql) {
     Translation translation;
     translation.columnTypes = std::move(written.columnTypes);
     translation.columnNames = std::move(written.columnNames);
-    translation.secret = written.secret;
+    translation.secrets = std::move(written.secrets);
     translation.block = written.block;
     if (written.block)
         translation.blockStatements = std::move(written.statements);

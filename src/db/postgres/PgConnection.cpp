@@ -6,6 +6,7 @@
 #include "NamedParameters.h"
 #include "PgBlockUnit.h"
 #include "PgStatement.h"
+#include "db/SecretStatement.h"
 
 namespace db::postgres {
 namespace {
@@ -93,7 +94,8 @@ std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
         statement = prepareOne(sql, translation.statement, translation.columnTypes);
         static_cast<PgStatement&>(*statement).nameColumns(translation.columnNames);
     }
-    if (translation.secret) statement->forbidReuse();
+    if (!translation.secrets.isEmpty())
+        statement = withSecrets(std::move(statement), translation.secrets);
     return statement;
 }
 

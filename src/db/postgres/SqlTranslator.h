@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "db/DataType.h"
@@ -16,8 +17,9 @@ struct Translation {
     // The result's column names where the source statement tells them (the
     // server cuts names to 63 bytes); empty: the server's names.
     std::vector<QString> columnNames;
-    // The text carries a password: the prepared statement is not kept for reuse.
-    bool secret = false;
+    // Secrets of the statement (a role's password), the values of its first
+    // parameters: never in its text. The statement is not kept for reuse.
+    QStringList secrets;
     // A block: `blockStatements` run in order as one unit (`statement` unused).
     bool block = false;
     std::vector<QString> blockStatements;
@@ -38,7 +40,7 @@ public:
 // Hands statements to the server as written.
 class PassThroughTranslator final : public SqlTranslator {
 public:
-    Translation translate(const QString& sql) override { return {sql, {}, {}, false, false, {}}; }
+    Translation translate(const QString& sql) override { return {sql, {}, {}, {}, false, {}}; }
 };
 
 }  // namespace db::postgres

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "db/DataType.h"
@@ -17,9 +18,10 @@ struct Translation {
     // The result's column names as the host gives them, where the statement tells them.
     std::vector<QString> columnNames;
     bool block = false;
-    // The text carries a password (SET ROLE ... IDENTIFIED BY ...): neither
-    // the translation nor the prepared statement may be kept for reuse.
-    bool secret = false;
+    // Secrets of the statement (the password of SET ROLE ... IDENTIFIED BY
+    // ...), the values of its first parameters: never in its text. Neither
+    // the translation nor the prepared statement is kept for reuse.
+    QStringList secrets;
 };
 
 // The translation stage in front of SQLite: turns a statement written in the
@@ -37,7 +39,7 @@ public:
 // Hands statements to SQLite as written.
 class PassThroughTranslator final : public SqlTranslator {
 public:
-    Translation translate(const QString& sql) override { return {{sql}, {}, {}, false}; }
+    Translation translate(const QString& sql) override { return {{sql}, {}, {}, false, {}}; }
 };
 
 }  // namespace db::sqlite

@@ -9,6 +9,7 @@
 #include "SqlTranslator.h"
 #include "SqliteBlockUnit.h"
 #include "SqliteStatement.h"
+#include "db/SecretStatement.h"
 
 namespace db::sqlite {
 namespace {
@@ -143,7 +144,8 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
         statement = std::make_unique<BlockStatement>(std::make_unique<SqliteBlockUnit>(handle_),
                                                      std::move(parts), sql);
     }
-    if (translation.secret) statement->forbidReuse();
+    if (!translation.secrets.isEmpty())
+        statement = withSecrets(std::move(statement), translation.secrets);
     return statement;
 }
 

@@ -146,8 +146,9 @@ TEST_F(PgDialectTest, TranslationsAreKeptButNotOnesCarryingAPassword) {
     EXPECT_TRUE(translator->keeps(query));
     const QString setRole = u"SET ROLE KORVA_USER IDENTIFIED BY segredo"_s;
     const db::postgres::Translation secret = translator->translate(setRole);
-    EXPECT_TRUE(secret.secret);
-    EXPECT_EQ(secret.statement, u"SELECT ora.ora_set_role('KORVA_USER', 'segredo')"_s);
+    // The password is bound as a value, never written into the server's statement.
+    EXPECT_EQ(secret.secrets, QStringList{u"segredo"_s});
+    EXPECT_EQ(secret.statement, u"SELECT ora.ora_set_role('KORVA_USER', :PASSWORD)"_s);
     EXPECT_FALSE(translator->keeps(setRole));
 }
 

@@ -82,11 +82,12 @@ void Generator::statement(const Statement& s, Translation& out) {
             out.statements.push_back(statementText(procedureCall(*s.call, none), 0));
             return;
         case Statement::Kind::SetRole:
-            // The database checks the role's password (see the host database's routines).
-            out.secret = true;
-            out.statements.push_back(QStringLiteral("SELECT %1(%2, %3)")
-                                         .arg(target_.functionName(u"ora_set_role"),
-                                              quoteString(s.role.text), quoteString(s.password)));
+            // The database checks the role's password (see the host database's
+            // routines); the password is bound, never written into the text.
+            out.secrets = QStringList{s.password};
+            out.statements.push_back(
+                QStringLiteral("SELECT %1(%2, :PASSWORD)")
+                    .arg(target_.functionName(u"ora_set_role"), quoteString(s.role.text)));
             return;
         case Statement::Kind::Commit:
         case Statement::Kind::Rollback:

@@ -6,7 +6,7 @@
 namespace db::sqlite::dialect {
 
 // The translations of a connection's statement texts, each made once and
-// kept for the next use of its text, unless it carries a password. Kept
+// kept for the next use of its text, unless it carries a secret. Kept
 // without bound a program writing ever new texts would grow: past a limit
 // the set starts again.
 template <class Translation>
@@ -17,7 +17,7 @@ public:
         const auto kept = kept_.constFind(sql);
         if (kept != kept_.constEnd()) return kept.value();
         Translation translation = make();
-        if (translation.secret) return translation;
+        if (!translation.secrets.isEmpty()) return translation;
         if (kept_.size() >= limit) kept_.clear();
         kept_.insert(sql, translation);
         return translation;
