@@ -63,7 +63,11 @@ void OutputFile::open() {
     if (replaceExisting_ && ::stat(native(target.filePath()).constData(), &existing) == 0 &&
         S_ISREG(existing.st_mode))
         ::fchmod(fd, existing.st_mode & 07777);
-    file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        cancel();
+        throw FileError::notWritten(fileName_, EIO);
+    }
 }
 
 void OutputFile::commit() {
