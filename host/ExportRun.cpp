@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <csignal>
@@ -10,6 +10,7 @@
 
 #include "PluginLoader.h"
 #include "db/DayNumber.h"
+#include "db/ShownPath.h"
 
 namespace host {
 namespace {
@@ -65,6 +66,9 @@ public:
     Progress() { clock_.start(); }
 
     int pages() const { return pages_; }
+    // The invoices the written report lists; -1 until the plug-in tells.
+    int invoices() const { return invoices_; }
+    void setInvoices(int invoices) { invoices_ = invoices; }
 
     void pageLaidOut(int pages) {
         pages_ = pages;
@@ -74,7 +78,8 @@ public:
         if (shownAt_ >= 0 && now - shownAt_ < interval) return;
         shownAt_ = now;
         QTextStream err(stderr);
-        const QString text = QStringLiteral("erp-host: %1 pages laid out").arg(pages);
+        const QString text = QStringLiteral("erp-host: ") +
+                             QCoreApplication::translate("host", "%1 páginas montadas").arg(pages);
         if (!terminal_) {
             err << text << '\n';
             return;
@@ -87,12 +92,17 @@ private:
     QElapsedTimer clock_;
     qint64 shownAt_ = -1;
     int pages_ = 0;
+    int invoices_ = -1;
     const bool terminal_ = isatty(STDERR_FILENO) == 1;
 };
 
 std::int32_t onPage(void* context, std::int32_t pages) {
     static_cast<Progress*>(context)->pageLaidOut(pages);
     return stopRequested ? 1 : 0;
+}
+
+void onInvoices(void* context, std::int32_t invoices) {
+    static_cast<Progress*>(context)->setInvoices(invoices);
 }
 
 void toStderr(void*, std::int32_t, const char*, const char* text) {
@@ -105,14 +115,31 @@ double dayNumber(const QDate& date) {
     return db::toDayNumber(db::naiveDateTime(date));
 }
 
+// What the host tells on stdout of a written file.
+QString writtenText(const QString& shown, const Progress& progress) {
+    if (progress.invoices() == 0)
+        return QCoreApplication::translate(
+                   "host", "Nenhuma nota de entrada atende aos filtros; %1 foi gravado sem notas.")
+            .arg(shown);
+    if (progress.pages() == 1)
+        return QCoreApplication::translate("host", "Gravado %1 (1 página).").arg(shown);
+    return QCoreApplication::translate("host", "Gravado %1 (%2 páginas).")
+        .arg(shown)
+        .arg(progress.pages());
+}
+
 }  // namespace
 
 bool routeMessagesToStderr(PluginLoader& plugin) {
     if (!plugin.canRunUnattended()) {
-        QTextStream(stderr) << "erp-host: The report plug-in "
-                            << QDir::toNativeSeparators(plugin.path())
-                            << " cannot run without a person: it does not export " << messagesSymbol
-                            << " and " << writeReportSymbol << ".\n";
+        QTextStream(stderr) << "erp-host: "
+                            << QCoreApplication::translate(
+                                   "host",
+                                   "O módulo de relatórios %1 não pode rodar sem uma pessoa: ele "
+                                   "não exporta %2 e %3.")
+                                   .arg(db::shownPath(plugin.path()), QLatin1String(messagesSymbol),
+                                        QLatin1String(writeReportSymbol))
+                            << '\n';
         return false;
     }
     return plugin.setMessageSink(nullptr, toStderr);
@@ -135,6 +162,7 @@ int exportReport(PluginLoader& plugin, const ExportOptions& options, int company
     request.company = options.allCompanies ? 0 : company;
     request.context = &progress;
     request.progress = onPage;
+    request.invoices = onInvoices;
 
     std::optional<std::int32_t> result;
     {
@@ -142,18 +170,16 @@ int exportReport(PluginLoader& plugin, const ExportOptions& options, int company
         result = plugin.writeReport(request);
     }
     endProgressLine();
-    const QString shown = QDir::toNativeSeparators(options.file);
+    const QString shown = db::shownPath(options.file);
     if (result == ReportFileWritten) {
-        QTextStream(stdout) << "Wrote " << shown << " (" << progress.pages()
-                            << (progress.pages() == 1 ? " page).\n" : " pages).\n");
+        QTextStream(stdout) << writtenText(shown, progress) << '\n';
         return exportWritten;
     }
-    QTextStream err(stderr);
-    if (result == ReportFileStopped)
-        err << "erp-host: Stopped: ";
-    else
-        err << "erp-host: ";
-    err << shown << " was not written.\n";
+    const QString notWritten =
+        result == ReportFileStopped
+            ? QCoreApplication::translate("host", "Interrompido: %1 não foi gravado.")
+            : QCoreApplication::translate("host", "%1 não foi gravado.");
+    QTextStream(stderr) << "erp-host: " << notWritten.arg(shown) << '\n';
     return exportNotWritten;
 }
 

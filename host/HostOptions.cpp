@@ -1,7 +1,9 @@
 #include "HostOptions.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <cmath>
+#include <utility>
 
 namespace host {
 namespace {
@@ -146,9 +148,15 @@ bool invoiceNumber(const QString& text, double& out) {
     return true;
 }
 
-bool date(const QString& text, QDate& out) {
+// A day written DD/MM/YYYY; an empty text when it is one, else what is wrong.
+QString readDate(const QCommandLineOption& option, const QString& text, QDate& out) {
+    static const QRegularExpression written(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
+    const QString name = option.names().constFirst();
+    if (!written.match(text).hasMatch())
+        return QStringLiteral("--%1 needs a date written DD/MM/YYYY.").arg(name);
     out = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-    return out.isValid();
+    if (!out.isValid()) return QStringLiteral("--%1: the date %2 does not exist.").arg(name, text);
+    return {};
 }
 
 // The unattended run's options; an empty text when they are sound.
@@ -169,10 +177,11 @@ QString readExport(const QCommandLineParser& parser, const OptionNames& o, Expor
         return QStringLiteral("--export needs a file name ending in .pdf or .raf.");
     e.archive = suffix == u"raf";
     e.replace = parser.isSet(o.replace);
-    if (parser.isSet(o.from) && !date(parser.value(o.from), e.from))
-        return QStringLiteral("--from needs a date written DD/MM/YYYY.");
-    if (parser.isSet(o.to) && !date(parser.value(o.to), e.to))
-        return QStringLiteral("--to needs a date written DD/MM/YYYY.");
+    for (const auto& [option, day] : {std::pair{&o.from, &e.from}, std::pair{&o.to, &e.to}}) {
+        if (!parser.isSet(*option)) continue;
+        if (const QString wrong = readDate(*option, parser.value(*option), *day); !wrong.isEmpty())
+            return wrong;
+    }
     if (parser.isSet(o.supplier) && !code(parser.value(o.supplier), e.supplier))
         return QStringLiteral("--supplier needs a whole number (0 for all).");
     if (parser.isSet(o.category) && !code(parser.value(o.category), e.category))

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QTimer>
 
@@ -17,8 +17,10 @@
 #include "MainWindow.h"
 #include "PasswordHash.h"
 #include "PluginLoader.h"
+#include "ProcessSecrets.h"
 #include "ReportRunner.h"
 #include "db/Error.h"
+#include "db/ShownPath.h"
 #include "db/postgres/ServerUrl.h"
 #include "ui/LanguageDispatcher.h"
 
@@ -43,10 +45,8 @@ struct Passwords {
 // thread, plug-in or child process could find them there.
 Passwords takePasswords() {
     Passwords p;
-    p.account = QString::fromLocal8Bit(qgetenv(passwordVariable));
-    p.role = QString::fromLocal8Bit(qgetenv(rolePasswordVariable));
-    qunsetenv(passwordVariable);
-    qunsetenv(rolePasswordVariable);
+    p.account = hostdb::takeSecretVariable(passwordVariable).value_or(QString());
+    p.role = hostdb::takeSecretVariable(rolePasswordVariable).value_or(QString());
     return p;
 }
 
@@ -67,7 +67,7 @@ Passwords createDemoDatabase(const QString& path, const host::HostMessages& mess
 
     QString text =
         QCoreApplication::translate("host", "O banco de demonstração foi criado em %1.\n\n")
-            .arg(QDir::toNativeSeparators(path));
+            .arg(db::shownPath(path));
     if (demoGenerated)
         text +=
             QCoreApplication::translate("host",
@@ -86,10 +86,15 @@ Passwords createDemoDatabase(const QString& path, const host::HostMessages& mess
     QStringList variables;
     if (demoGenerated) variables << QLatin1String(passwordVariable);
     if (roleGenerated) variables << QLatin1String(rolePasswordVariable);
-    QTextStream(stderr) << "erp-host: made the demo database " << QDir::toNativeSeparators(path)
-                        << " with generated passwords that cannot be shown here; set "
-                        << variables.join(QLatin1String(" and "))
-                        << " before the first run to choose them\n";
+    QTextStream(stderr) << "erp-host: "
+                        << QCoreApplication::translate(
+                               "host",
+                               "o banco de demonstração %1 foi criado com senhas geradas que não "
+                               "podem ser mostradas aqui; defina %2 antes da primeira execução "
+                               "para escolhê-las")
+                               .arg(db::shownPath(path),
+                                    variables.join(QCoreApplication::translate("host", " e ")))
+                        << '\n';
     return passwords;
 }
 
@@ -97,7 +102,7 @@ Passwords createDemoDatabase(const QString& path, const host::HostMessages& mess
 // spelling, a server's URL without its password.
 QString shownDatabase(const QString& database) {
     return db::postgres::isServerUrl(database) ? db::postgres::withoutPassword(database)
-                                               : QDir::toNativeSeparators(database);
+                                               : db::shownPath(database);
 }
 
 QString loginError(const QString& file, const HostOptions& o, const db::Error& e,
@@ -156,13 +161,20 @@ bool platformGiven(const QStringList& arguments) {
     return false;
 }
 
-int run(QApplication& app, const HostOptions& o, const Passwords& given) {
+// The passwords are wiped once the session no longer needs them.
+int run(QApplication& app, const HostOptions& o, Passwords& given) {
     const bool exporting = !o.exportRun.file.isEmpty();
     // No one may be there to press OK.
     host::HostMessages messages(o.errorsToStderr || exporting);
 
     QString file = o.database;
     Passwords passwords = given;
+    const auto forget = qScopeGuard([&] {
+        for (Passwords* p : {&passwords, &given}) {
+            hostdb::wipe(p->account);
+            hostdb::wipe(p->role);
+        }
+    });
     const bool passwordGiven = !passwords.account.isEmpty();
     if (file.isEmpty()) {
         file = host::demoDatabasePath();
@@ -178,10 +190,12 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
         }
     } else if (db::postgres::isServerUrl(file)) {
         // The server checks the rest; its URL is shown without a password.
-    } else if (!QFileInfo(file).isFile()) {
+    } else if (!QFileInfo::exists(file)) {
+        // What else is wrong with the file (a folder, a device, a pipe) the
+        // login names, as for any client.
         messages.error(
             QCoreApplication::translate("host", "O arquivo de banco de dados %1 não existe.")
-                .arg(QDir::toNativeSeparators(file)));
+                .arg(db::shownPath(file)));
         return cannotStart;
     }
     if (!db::postgres::isServerUrl(file)) file = QFileInfo(file).absoluteFilePath();
@@ -193,12 +207,17 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
         messages.error(loginError(file, o, e, passwordGiven));
         return cannotStart;
     }
+    hostdb::wipe(passwords.account);
+    hostdb::wipe(given.account);
+    const bool withoutRole = passwords.role.isEmpty();
     try {
-        if (!passwords.role.isEmpty()) session.enableRole(applicationRole, passwords.role);
+        if (!withoutRole) session.enableRole(applicationRole, passwords.role);
+        hostdb::wipe(passwords.role);
+        hostdb::wipe(given.role);
         session.setCompany(o.company);
         session.writeSessionParameters(o.language, o.company);
     } catch (const db::Error& e) {
-        messages.error(sessionError(file, e, passwords.role.isEmpty()));
+        messages.error(sessionError(file, e, withoutRole));
         return cannotStart;
     }
 
@@ -231,7 +250,7 @@ int run(QApplication& app, const HostOptions& o, const Passwords& given) {
                 messages.error(
                     QCoreApplication::translate(
                         "host", "Não foi possível salvar a imagem da janela do relatório em %1.")
-                        .arg(QDir::toNativeSeparators(file)));
+                        .arg(db::shownPath(file)));
             QCoreApplication::exit(saved ? 0 : 1);
         });
     runner.setQuitAfterReport(o.quitAfterReport);
@@ -276,11 +295,13 @@ int main(int argc, char** argv) {
         case host::ParsedOptions::Outcome::Run:
             break;
     }
-    // A run without a person needs no display.
-    if (!parsed.options.exportRun.file.isEmpty() &&
+    // A run without a person, and a picture of the window, need no display.
+    const host::HostOptions& options = parsed.options;
+    if ((!options.exportRun.file.isEmpty() || !options.grabFile.isEmpty()) &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !platformGiven(arguments))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const Passwords passwords = takePasswords();
+    hostdb::keepSecretsOutOfCoreDumps();
+    Passwords passwords = takePasswords();
     host::takeHostOnlyArguments(argc, argv);
     QApplication app(argc, argv);
     // The host's own texts; the plug-in takes its language from the session.

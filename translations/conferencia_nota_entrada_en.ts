@@ -897,6 +897,58 @@
         <source>já existe e não foi substituído</source>
         <translation>already exists and was not replaced</translation>
     </message>
+    <message>
+        <source>arquivo ou pasta inexistente</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>o disco está cheio</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>o arquivo ficou grande demais</source>
+        <translation>the file grew too large</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no disco</source>
+        <translation>disk read or write error</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>the file exists already</translation>
+    </message>
+    <message>
+        <source>erro %1 do sistema</source>
+        <translation>system error %1</translation>
+    </message>
 </context>
 <context>
     <name>reporting::NoPagesError</name>

@@ -897,6 +897,58 @@
         <source>já existe e não foi substituído</source>
         <translation>ya existe y no se reemplazó</translation>
     </message>
+    <message>
+        <source>arquivo ou pasta inexistente</source>
+        <translation>archivo o carpeta inexistente</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>o disco está cheio</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>o arquivo ficou grande demais</source>
+        <translation>el archivo se volvió demasiado grande</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>hay demasiados enlaces simbólicos en la ruta</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no disco</source>
+        <translation>error de lectura o escritura en el disco</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>el archivo ya existe</translation>
+    </message>
+    <message>
+        <source>erro %1 do sistema</source>
+        <translation>error %1 del sistema</translation>
+    </message>
 </context>
 <context>
     <name>reporting::NoPagesError</name>

@@ -897,6 +897,58 @@
         <source>já existe e não foi substituído</source>
         <translation>já existe e não foi substituído</translation>
     </message>
+    <message>
+        <source>arquivo ou pasta inexistente</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>uma parte do caminho não é uma pasta</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>permissão negada</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>o disco está cheio</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>o arquivo ficou grande demais</source>
+        <translation>o arquivo ficou grande demais</translation>
+    </message>
+    <message>
+        <source>o nome é longo demais</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>há links simbólicos demais no caminho</source>
+        <translation>há links simbólicos demais no caminho</translation>
+    </message>
+    <message>
+        <source>erro de leitura ou gravação no disco</source>
+        <translation>erro de leitura ou gravação no disco</translation>
+    </message>
+    <message>
+        <source>há arquivos abertos demais</source>
+        <translation>há arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>o arquivo já existe</source>
+        <translation>o arquivo já existe</translation>
+    </message>
+    <message>
+        <source>erro %1 do sistema</source>
+        <translation>erro %1 do sistema</translation>
+    </message>
 </context>
 <context>
     <name>reporting::NoPagesError</name>

@@ -111,6 +111,42 @@ User %2 · company %3 · language %4</translation>
         <source>Um erro desconhecido encerrou %1.</source>
         <translation>An unknown error left %1.</translation>
     </message>
+    <message>
+        <source>%1 páginas montadas</source>
+        <translation>%1 pages laid out</translation>
+    </message>
+    <message>
+        <source>Nenhuma nota de entrada atende aos filtros; %1 foi gravado sem notas.</source>
+        <translation>No entry invoice matches the filters; %1 was written without invoices.</translation>
+    </message>
+    <message>
+        <source>Gravado %1 (1 página).</source>
+        <translation>Wrote %1 (1 page).</translation>
+    </message>
+    <message>
+        <source>Gravado %1 (%2 páginas).</source>
+        <translation>Wrote %1 (%2 pages).</translation>
+    </message>
+    <message>
+        <source>Interrompido: %1 não foi gravado.</source>
+        <translation>Stopped: %1 was not written.</translation>
+    </message>
+    <message>
+        <source>%1 não foi gravado.</source>
+        <translation>%1 was not written.</translation>
+    </message>
+    <message>
+        <source>o banco de demonstração %1 foi criado com senhas geradas que não podem ser mostradas aqui; defina %2 antes da primeira execução para escolhê-las</source>
+        <translation>made the demo database %1 with generated passwords that cannot be shown here; set %2 before the first run to choose them</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</source>
+        <translation>The report plug-in %1 cannot run without a person: it does not export %2 and %3.</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

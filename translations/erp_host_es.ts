@@ -111,6 +111,42 @@ Usuario %2 · empresa %3 · idioma %4</translation>
         <source>Um erro desconhecido encerrou %1.</source>
         <translation>Un error desconocido terminó %1.</translation>
     </message>
+    <message>
+        <source>%1 páginas montadas</source>
+        <translation>%1 páginas compuestas</translation>
+    </message>
+    <message>
+        <source>Nenhuma nota de entrada atende aos filtros; %1 foi gravado sem notas.</source>
+        <translation>Ninguna factura de entrada cumple los filtros; %1 fue grabado sin facturas.</translation>
+    </message>
+    <message>
+        <source>Gravado %1 (1 página).</source>
+        <translation>Grabado %1 (1 página).</translation>
+    </message>
+    <message>
+        <source>Gravado %1 (%2 páginas).</source>
+        <translation>Grabado %1 (%2 páginas).</translation>
+    </message>
+    <message>
+        <source>Interrompido: %1 não foi gravado.</source>
+        <translation>Interrumpido: %1 no fue grabado.</translation>
+    </message>
+    <message>
+        <source>%1 não foi gravado.</source>
+        <translation>%1 no fue grabado.</translation>
+    </message>
+    <message>
+        <source>o banco de demonstração %1 foi criado com senhas geradas que não podem ser mostradas aqui; defina %2 antes da primeira execução para escolhê-las</source>
+        <translation>la base de datos de demostración %1 se creó con contraseñas generadas que no se pueden mostrar aquí; asigne %2 antes de la primera ejecución para elegirlas</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</source>
+        <translation>El módulo de informes %1 no puede funcionar sin una persona: no exporta %2 y %3.</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

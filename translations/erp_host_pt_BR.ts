@@ -111,6 +111,42 @@ Usuário %2 · empresa %3 · idioma %4</translation>
         <source>Um erro desconhecido encerrou %1.</source>
         <translation>Um erro desconhecido encerrou %1.</translation>
     </message>
+    <message>
+        <source>%1 páginas montadas</source>
+        <translation>%1 páginas montadas</translation>
+    </message>
+    <message>
+        <source>Nenhuma nota de entrada atende aos filtros; %1 foi gravado sem notas.</source>
+        <translation>Nenhuma nota de entrada atende aos filtros; %1 foi gravado sem notas.</translation>
+    </message>
+    <message>
+        <source>Gravado %1 (1 página).</source>
+        <translation>Gravado %1 (1 página).</translation>
+    </message>
+    <message>
+        <source>Gravado %1 (%2 páginas).</source>
+        <translation>Gravado %1 (%2 páginas).</translation>
+    </message>
+    <message>
+        <source>Interrompido: %1 não foi gravado.</source>
+        <translation>Interrompido: %1 não foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 não foi gravado.</source>
+        <translation>%1 não foi gravado.</translation>
+    </message>
+    <message>
+        <source>o banco de demonstração %1 foi criado com senhas geradas que não podem ser mostradas aqui; defina %2 antes da primeira execução para escolhê-las</source>
+        <translation>o banco de demonstração %1 foi criado com senhas geradas que não podem ser mostradas aqui; defina %2 antes da primeira execução para escolhê-las</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</source>
+        <translation>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

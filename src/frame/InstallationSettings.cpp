@@ -10,6 +10,10 @@
 
 namespace {
 
+// Far more than any settings file needs: a bigger one is a wrong file, and
+// QSettings would hold all of it in memory several times over.
+constexpr qint64 maximumFileSize = 1024 * 1024;
+
 [[noreturn]] void refuse(const QString& message) {
     throw std::runtime_error(message.toStdString());
 }
@@ -33,6 +37,11 @@ void checkAccess(const QString& path) {
                               "alterado por outros usuários; ele não foi usado. Restrinja o "
                               "acesso (chmod 600) e abra o programa de novo.")
                    .arg(path));
+    if (info.size() > maximumFileSize)
+        refuse(QStringLiteral("O arquivo de configuração %1 tem mais de %2 KiB e não pode ser um "
+                              "arquivo de configuração; ele não foi usado.")
+                   .arg(path)
+                   .arg(maximumFileSize / 1024));
 }
 
 // A line break would end the line of the connection's parameter list and
@@ -46,9 +55,11 @@ bool holdsControlCharacter(const QString& value) {
 }
 
 QString textValue(const QSettings& file, const QString& path, const QString& key) {
+    if (!file.contains(key)) return {};
+    // QSettings reads "@Invalid()" and a typed value it cannot decode as no
+    // value at all: they are refused like any other typed value.
     const QVariant value = file.value(key);
-    if (!value.isValid()) return {};
-    if (value.typeId() != QMetaType::QString)
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
         refuse(QStringLiteral("O valor de %2 no arquivo de configuração %1 não é um texto simples; "
                               "veja no README como escrever um valor com ';', ',', '\"' ou '@'.")
                    .arg(path, key));

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <cerrno>
 
 #include "db/Error.h"
+#include "db/FilePublishing.h"
+#include "db/ShownPath.h"
 #include "db/sqlite/ErrorMapping.h"
 
 namespace hostdb {
@@ -27,8 +28,8 @@ QByteArray native(const QString& path) {
 }
 
 db::Error existsAlready(const QString& path) {
-    return db::Error(QStringLiteral("%1 exists already; nothing was changed")
-                         .arg(QDir::toNativeSeparators(path)));
+    return db::Error(
+        QStringLiteral("%1 exists already; nothing was changed").arg(db::shownPath(path)));
 }
 
 // Whether `fd` is still the file named `path` (a cleaner may have removed
@@ -44,19 +45,6 @@ void removeWithSidecars(const QString& file) {
     for (const char* suffix : sidecars)
         ::unlink(native(file + QLatin1String(suffix)).constData());
     ::unlink(native(file).constData());
-}
-
-// The file's name without renaming over another: renameat2 where the file
-// system has it, else a hard link, which never replaces either.
-bool renameNoReplace(const QString& from, const QString& to) {
-    const QByteArray source = native(from), target = native(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
-        0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    if (::link(source.constData(), target.constData()) != 0) return false;
-    ::unlink(source.constData());
-    return true;
 }
 
 QString leftoverPattern(const QFileInfo& target) {
@@ -94,7 +82,7 @@ void NewDatabaseFile::discard() {
 }
 
 void NewDatabaseFile::publish() {
-    if (renameNoReplace(part_, path_)) {
+    if (db::renameNoReplace(part_, path_)) {
         ::close(fd_);  // the lock goes with it
         fd_ = -1;
         return;
@@ -103,7 +91,7 @@ void NewDatabaseFile::publish() {
     discard();
     if (error == EEXIST) throw existsAlready(name_);
     throw db::Error(QStringLiteral("Cannot name the new database %1: %2")
-                        .arg(QDir::toNativeSeparators(name_), qt_error_string(error)));
+                        .arg(db::shownPath(name_), qt_error_string(error)));
 }
 
 void removeLeftovers(const QString& path) {

@@ -24,6 +24,10 @@ using LibMessageSink = void (*)(void* context, std::int32_t kind, const char* ca
 // run, and nothing is written.
 using ReportFileProgress = std::int32_t (*)(void* context, std::int32_t pages);
 
+// Told, once the file is written, how many invoices the report lists: 0
+// when none matched the filters and the file holds the report's frame alone.
+using ReportFileInvoices = void (*)(void* context, std::int32_t invoices);
+
 enum ReportFileKind : std::int32_t { ReportFilePdf = 0, ReportFileArchive = 1 };
 
 enum ReportFileFlag : std::uint32_t {
@@ -55,8 +59,9 @@ struct ReportFileRequest {
     std::int32_t category;
     double invoice;
     std::int32_t company;
-    void* context;                // handed back to the progress callback
+    void* context;                // handed back to the callbacks
     ReportFileProgress progress;  // may be null
+    ReportFileInvoices invoices;  // may be null
 };
 
 }  // extern "C"

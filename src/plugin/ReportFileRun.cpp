@@ -10,6 +10,7 @@
 #include "ReportFilters.h"
 #include "TF_Relatorio_Conferencia_Nota_Entrada.h"
 #include "db/DayNumber.h"
+#include "reporting/Band.h"
 #include "reporting/PrintOptions.h"
 #include "ui/Application.h"
 
@@ -92,9 +93,14 @@ std::int32_t runReportFile(TF_Relatorio_Conferencia_Nota_Entrada& window,
     report.presetPrintOptions = printOptionsOf(request);
     bool written = false;
     bool stopped = false;
+    std::int32_t invoices = 0;
     QObject watch;
     QObject::connect(&report, &reporting::Report::afterPrint, &watch,
                      [&written] { written = true; });
+    // Each invoice opens its group once; a header repeated on the next page
+    // is a copy that fires nothing.
+    QObject::connect(window.Relatorio->ppGroupHeaderBand1, &reporting::Band::beforePrint, &watch,
+                     [&invoices] { ++invoices; });
     QObject::connect(&report, &reporting::Report::pagesLaidOut, &watch, [&](int pages) {
         if (!request.progress || request.progress(request.context, pages) == 0) return;
         stopped = true;
@@ -102,7 +108,10 @@ std::int32_t runReportFile(TF_Relatorio_Conferencia_Nota_Entrada& window,
     });
     const auto forget = qScopeGuard([&report] { report.presetPrintOptions.reset(); });
     window.B_Imprime->click();
-    if (written) return ReportFileWritten;
+    if (written) {
+        if (request.invoices) request.invoices(request.context, invoices);
+        return ReportFileWritten;
+    }
     return stopped ? ReportFileStopped : ReportFileNotWritten;
 }
 

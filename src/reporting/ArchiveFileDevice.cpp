@@ -1,13 +1,13 @@
 #include "ArchiveFileDevice.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QSaveFile>
+#include <cerrno>
 
 #include "ArchiveFormat.h"
 #include "Document.h"
 #include "FileError.h"
+#include "OutputFile.h"
 
 namespace reporting {
 namespace {
@@ -65,13 +65,13 @@ void writePage(QDataStream& out, const Page& page) {
 }  // namespace
 
 struct ArchiveFileDevice::Run {
-    QSaveFile file;
+    OutputFile file;
     QDataStream out;
     int styles = 0;
     int images = 0;
     int pages = 0;
 
-    explicit Run(const QString& fileName) : file(fileName) {}
+    Run(const QString& fileName, bool replaceExisting) : file(fileName, replaceExisting) {}
 };
 
 ArchiveFileDevice::ArchiveFileDevice(const QString& fileName) : fileName_(fileName) {
@@ -81,12 +81,9 @@ ArchiveFileDevice::~ArchiveFileDevice() = default;
 
 void ArchiveFileDevice::begin(Document&) {
     run_.reset();
-    auto run = std::make_unique<Run>(fileName_);
-    if (!run->file.open(QIODevice::WriteOnly))
-        throw FileError(fileName_, QCoreApplication::translate("reporting::FileError",
-                                                               "não pode ser gravado (%1)")
-                                       .arg(run->file.errorString()));
-    run->out.setDevice(&run->file);
+    auto run = std::make_unique<Run>(fileName_, replaceExisting_);
+    run->file.open();
+    run->out.setDevice(&run->file.device());
     run->out.setVersion(QDataStream::Qt_6_0);
     run->out.writeRawData(archive::Magic.constData(), int(archive::Magic.size()));
     run->out << archive::Version;
@@ -103,6 +100,7 @@ void ArchiveFileDevice::writeNewResources(const Document& document) {
 
 void ArchiveFileDevice::pageReady(const Document& document, int index) {
     if (!run_) return;
+    errno = 0;  // a write that fails leaves its reason
     writeNewResources(document);
     writePage(run_->out, *document.page(index));
     ++run_->pages;
@@ -112,10 +110,10 @@ void ArchiveFileDevice::pageReady(const Document& document, int index) {
 void ArchiveFileDevice::end(const Document& document, bool complete) {
     if (!run_) return;
     if (!complete) {
-        run_->file.cancelWriting();
         run_.reset();
         return;
     }
+    errno = 0;
     writeNewResources(document);
     QDataStream& out = run_->out;
     for (const OutlineNode& node : document.outline())
@@ -123,17 +121,16 @@ void ArchiveFileDevice::end(const Document& document, bool complete) {
             << qint32(node.level);
     out << std::uint8_t(archive::EndRecord) << std::uint32_t(run_->pages)
         << std::uint32_t(run_->styles) << std::uint32_t(run_->images);
-    if (out.status() != QDataStream::Ok || !run_->file.commit()) fail();
-    run_.reset();
+    if (out.status() != QDataStream::Ok) fail();
+    const std::unique_ptr<Run> run = std::move(run_);
+    run->file.commit();
 }
 
 void ArchiveFileDevice::fail() {
-    const QString reason = run_->file.errorString();
-    run_->file.cancelWriting();
+    // The system's error of the failed write, or a generic one.
+    const int error = errno ? errno : EIO;
     run_.reset();
-    throw FileError(fileName_,
-                    QCoreApplication::translate("reporting::FileError", "não pode ser gravado (%1)")
-                        .arg(reason));
+    throw FileError::notWritten(fileName_, error);
 }
 
 }  // namespace reporting

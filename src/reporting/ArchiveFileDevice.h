@@ -9,7 +9,7 @@ namespace reporting {
 
 // Writes a run's pages to a report archive (format in ArchiveFormat.h) as
 // they are laid out, so memory does not grow with the report. The file
-// appears only when the run completes; a cancelled or failed run leaves any
+// appears only when the run completes (see OutputFile); a cancelled or failed run leaves any
 // earlier file with that name as it was. An archive keeps every page.
 class ArchiveFileDevice : public Device {
 public:
@@ -17,6 +17,8 @@ public:
     ~ArchiveFileDevice() override;
 
     const QString& fileName() const { return fileName_; }
+    // Whether a file of that name may be replaced (it may by default).
+    void setReplaceExisting(bool replace) { replaceExisting_ = replace; }
 
     // Throw FileError when the file cannot be written.
     void begin(Document& document) override;
@@ -30,6 +32,7 @@ private:
     [[noreturn]] void fail();
 
     QString fileName_;
+    bool replaceExisting_ = true;
     std::unique_ptr<Run> run_;
 };
 

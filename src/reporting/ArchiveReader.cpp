@@ -313,7 +313,7 @@ std::unique_ptr<Document> readArchive(const QString& fileName) {
     if (fd < 0)
         throw FileError(fileName, QCoreApplication::translate("reporting::ArchiveReader",
                                                               "não pode ser aberto (%1)")
-                                      .arg(qt_error_string(errno)));
+                                      .arg(systemReason(errno)));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
@@ -328,7 +328,7 @@ std::unique_ptr<Document> readArchive(const QString& fileName) {
         ::close(fd);
         throw FileError(fileName, QCoreApplication::translate("reporting::ArchiveReader",
                                                               "não pode ser aberto (%1)")
-                                      .arg(file.errorString()));
+                                      .arg(systemReason(errno)));
     }
     return readArchive(file, fileName);
 }

@@ -3,24 +3,23 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <cerrno>
 
 #include "Document.h"
 #include "FileError.h"
 #include "NoPagesError.h"
+#include "OutputFile.h"
 #include "PagedOutput.h"
 
 namespace reporting {
 
-// The file is written under a temporary name and renamed over the target
-// when the run completes.
 struct PdfFileDevice::Run {
-    QSaveFile file;
+    OutputFile file;
     QPdfWriter writer;
     PagedOutput output;
 
-    Run(const QString& fileName, const Document& document)
-        : file(fileName), writer(&file), output(writer, document) {}
+    Run(const QString& fileName, bool replaceExisting, const Document& document)
+        : file(fileName, replaceExisting), writer(&file.device()), output(writer, document) {}
 };
 
 PdfFileDevice::PdfFileDevice(const QString& fileName) : fileName_(fileName) {
@@ -31,11 +30,8 @@ PdfFileDevice::~PdfFileDevice() = default;
 void PdfFileDevice::begin(Document& document) {
     run_.reset();
     pagesWritten_ = 0;
-    auto run = std::make_unique<Run>(fileName_, document);
-    if (!run->file.open(QIODevice::WriteOnly))
-        throw FileError(fileName_, QCoreApplication::translate("reporting::FileError",
-                                                               "não pode ser gravado (%1)")
-                                       .arg(run->file.errorString()));
+    auto run = std::make_unique<Run>(fileName_, replaceExisting_, document);
+    run->file.open();
     run->writer.setResolution(resolution_);
     run->writer.setTitle(title_.isEmpty() ? QFileInfo(fileName_).completeBaseName() : title_);
     run->writer.setCreator(creator_);
@@ -58,17 +54,18 @@ void PdfFileDevice::end(const Document&, bool complete) {
     const std::unique_ptr<Run> run = std::move(run_);
     const bool finished = run->output.finish();
     if (!complete) {
-        run->file.cancelWriting();
+        run->file.cancel();
         return;
     }
     if (run->output.pagesPainted() == 0) {
-        run->file.cancelWriting();
+        run->file.cancel();
         throw NoPagesError(range_);
     }
-    if (!finished || !run->file.commit())
-        throw FileError(fileName_, QCoreApplication::translate("reporting::FileError",
-                                                               "não pode ser gravado (%1)")
-                                       .arg(run->file.errorString()));
+    if (!finished) {
+        run->file.cancel();
+        throw FileError::notWritten(fileName_, EIO);
+    }
+    run->file.commit();
 }
 
 }  // namespace reporting

@@ -10,8 +10,8 @@ namespace reporting {
 
 // Writes a run's pages to a PDF file: each page on a sheet of its own size,
 // texts selectable, fonts embedded as subsets. The file appears only when
-// the run completes; a cancelled or failed run leaves any earlier file with
-// that name as it was.
+// the run completes (see OutputFile); a cancelled or failed run leaves any
+// earlier file with that name as it was.
 class PdfFileDevice : public Device {
 public:
     explicit PdfFileDevice(const QString& fileName);
@@ -22,6 +22,8 @@ public:
     void setTitle(const QString& title) { title_ = title; }
     void setCreator(const QString& creator) { creator_ = creator; }
     void setPageRange(PageRange range) { range_ = range; }
+    // Whether a file of that name may be replaced (it may by default).
+    void setReplaceExisting(bool replace) { replaceExisting_ = replace; }
     // Dots per inch of the page description; text and lines are placed to
     // this precision.
     void setResolution(int dpi) { resolution_ = dpi; }
@@ -42,6 +44,7 @@ private:
     QString creator_;
     PageRange range_;
     int resolution_ = 1200;
+    bool replaceExisting_ = true;
     int pagesWritten_ = 0;
     std::unique_ptr<Run> run_;
 };

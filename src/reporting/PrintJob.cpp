@@ -1,6 +1,5 @@
 #include "PrintJob.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -96,13 +95,13 @@ bool printToPrinter(Publisher& report, const PrintOptions& options) {
     return printOn(report, PrinterDevice, device);
 }
 
-// A file that is there already is replaced only when the caller said so.
+// A file that is there already is replaced only when the caller said so:
+// refused before the run lays anything out. The file device still refuses
+// to replace one that appears while the run is writing.
 void refuseExistingFile(const PrintOptions& options) {
     if (options.target == PrintOptions::Target::Printer || options.replaceExisting) return;
     if (QFileInfo::exists(options.fileName) || QFileInfo(options.fileName).isSymLink())
-        throw FileError(
-            options.fileName,
-            QCoreApplication::translate("reporting::FileError", "já existe e não foi substituído"));
+        throw FileError::existsAlready(options.fileName);
 }
 
 }  // namespace
@@ -116,11 +115,13 @@ bool printReport(Publisher& report, const PrintOptions& options) {
             makeDocumentsFolder(options.fileName);
             PdfFileDevice device(options.fileName);
             device.setPageRange(options.range);
+            device.setReplaceExisting(options.replaceExisting);
             return printOn(report, PdfDevice, device);
         }
         case PrintOptions::Target::Archive: {
             makeDocumentsFolder(options.fileName);
             ArchiveFileDevice device(options.fileName);
+            device.setReplaceExisting(options.replaceExisting);
             return printOn(report, ArchiveDevice, device);
         }
     }

@@ -92,6 +92,9 @@ TEST(InstallationSettingsTest, RefusesWhatIsNoSettingsFileOrNoPlainValueOnOneLin
         {"control", "[role]\npassword=a\\x1b\n", "quebra de linha"},
         {"list", "[database]\npassword=a,b\n", "não é um texto simples"},
         {"bytes", "[database]\npassword=@ByteArray(abc)\n", "não é um texto simples"},
+        // Typed values that QSettings reads as no value at all.
+        {"invalid", "[database]\npassword=@Invalid()\n", "não é um texto simples"},
+        {"broken variant", "[role]\npassword=@Variant(\\0\\0\\0\\x7f)\n", "não é um texto simples"},
     };
     for (const Case& c : cases) {
         QTemporaryDir dir;
@@ -102,6 +105,21 @@ TEST(InstallationSettingsTest, RefusesWhatIsNoSettingsFileOrNoPlainValueOnOneLin
             << c.name << ": " << message.toStdString();
         EXPECT_TRUE(message.contains(path)) << c.name;
     }
+}
+
+// A file far bigger than any settings file is refused before it is read: a
+// sparse file takes no disk space but would take QSettings gigabytes.
+TEST(InstallationSettingsTest, RefusesAFileTooBigForSettings) {
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, text, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile f(path);
+    ASSERT_TRUE(f.resize(qint64(2) << 30));
+    const QString message = refusal(path);
+    EXPECT_TRUE(message.contains(u"mais de 1024 KiB")) << message.toStdString();
+    EXPECT_TRUE(message.contains(path));
+
+    ASSERT_TRUE(f.resize(1024 * 1024));
+    EXPECT_FALSE(refusal(path).contains(u"KiB"));
 }
 
 // What the README says about quoting holds.

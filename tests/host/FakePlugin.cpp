@@ -2,7 +2,14 @@
 // received into the file named by FAKE_PLUGIN_LOG, so that a test can check
 // the host's calls, their order and their arguments. With FAKE_PLUGIN_FAIL=1
 // every export throws instead, as a plug-in's error reaching the host would.
-// FAKE_PLUGIN_ENVIRONMENT names variables whose presence DBSync records.
+// FAKE_PLUGIN_ENVIRONMENT names variables whose presence DBSync records;
+// FAKE_PLUGIN_SECRETS names texts (each in hex, so that the variable does not
+// hold them itself) that DBSync looks for in what other processes can read
+// of this one (/proc/self/environ), and it records
+// whether the process would leave a core dump.
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 #include <QDialog>
 #include <QFile>
 #include <QPointer>
@@ -50,6 +57,24 @@ QString inspect(std::uint32_t handle) {
     return rows.join(u';') + QStringLiteral(" company=") + q.field(0).asString();
 }
 
+// Which of the texts in FAKE_PLUGIN_SECRETS the process's environment block
+// still shows, and whether a crash would dump its memory.
+QStringList exposure() {
+    QStringList lines;
+    QFile environ(QStringLiteral("/proc/self/environ"));
+    const QByteArray block = environ.open(QIODevice::ReadOnly) ? environ.readAll() : QByteArray();
+    for (const QByteArray& hex : qgetenv("FAKE_PLUGIN_SECRETS").split(' '))
+        if (const QByteArray secret = QByteArray::fromHex(hex);
+            !secret.isEmpty() && block.contains(secret))
+            lines << QStringLiteral("environ shows %1").arg(QString::fromLatin1(secret));
+    rlimit core{};
+    ::getrlimit(RLIMIT_CORE, &core);
+    lines << QStringLiteral("dumpable %1 core %2")
+                 .arg(::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0))
+                 .arg(qulonglong(core.rlim_cur));
+    return lines;
+}
+
 QPointer<QWidget> modelessWindow;
 
 }  // namespace
@@ -70,6 +95,9 @@ __attribute__((visibility("default"))) ERP_PLUGIN_CALL void DBSync(std::uint32_t
             record(QStringLiteral("%1 %2").arg(
                 QString::fromLatin1(name),
                 QLatin1String(qEnvironmentVariableIsSet(name.constData()) ? "set" : "unset")));
+    if (qEnvironmentVariableIsSet("FAKE_PLUGIN_SECRETS"))
+        for (const QString& line : exposure())
+            record(line);
 }
 
 __attribute__((visibility("default"))) ERP_PLUGIN_CALL void ex_relatorio_conferencia_nota_entrada(

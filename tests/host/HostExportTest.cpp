@@ -87,7 +87,7 @@ protected:
     }
 
     // erp-host without a display, on the demo database, in the users' locale.
-    ExportRun host(const QStringList& arguments, const QString& user = "DEMO") {
+    void startHost(QProcess& p, const QStringList& arguments, const QString& user = "DEMO") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QString::fromLatin1(variable));
@@ -96,11 +96,13 @@ protected:
         env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         env.insert(QStringLiteral("CONFERENCIA_NOTA_ENTRADA_SETTINGS"),
                    data.filePath(QStringLiteral("none.ini")));
-        QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ERP_HOST_PATH), QStringList{"--database", target, "--plugin",
                                                            PLUGIN_PATH, "--user", account(user)} +
                                                    arguments);
+    }
+
+    static ExportRun finished(QProcess& p) {
         ExportRun r;
         if (!p.waitForFinished(120000)) {
             p.kill();
@@ -112,6 +114,12 @@ protected:
         for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split(u'\n'))
             if (line.startsWith(u"erp-host: ")) r.err += line + u'\n';
         return r;
+    }
+
+    ExportRun host(const QStringList& arguments, const QString& user = "DEMO") {
+        QProcess p;
+        startHost(p, arguments, user);
+        return finished(p);
     }
 
     // An unattended run writing `file` in `out`.
@@ -206,10 +214,11 @@ TEST_P(HostExportOnEngineTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages
     // Each invoice starts a page of its own.
     EXPECT_GE(pages, 2);
     EXPECT_EQ(document->pageCount(), pages);
-    EXPECT_TRUE(pdf.out.endsWith(QStringLiteral(" (%1 pages).\n").arg(pages)))
+    EXPECT_TRUE(pdf.out.endsWith(QStringLiteral(" (%1 páginas).\n").arg(pages)))
         << pdf.out.toStdString();
-    EXPECT_EQ(archive.out,
-              QStringLiteral("Wrote %1 (%2 pages).\n").arg(out.filePath("report.raf")).arg(pages));
+    EXPECT_EQ(
+        archive.out,
+        QStringLiteral("Gravado %1 (%2 páginas).\n").arg(out.filePath("report.raf")).arg(pages));
 
     // The server's copy gives the pages the file gives. One difference is
     // left: an item's cost objects (the report's statement lists them with
@@ -230,18 +239,21 @@ TEST_P(HostExportOnEngineTest, WritesThePdfAndTheArchiveOfOneRunWithTheSamePages
 }
 
 // The codes reach the window's fields: the header names the supplier the
-// code stands for, and the report holds that invoice alone.
+// code stands for, and the report holds that invoice alone (a freight
+// document without items, listed only with --without-items).
 TEST_P(HostExportOnEngineTest, TheFiltersReachTheWindow) {
     const QString number = firstInvoice(QStringLiteral("CAST(n.NOTA_ENTRADA AS INTEGER)"));
     const QString supplier = firstInvoice(QStringLiteral("CAST(n.CODIGO_FORNECEDOR AS INTEGER)"));
     const QString name = firstInvoice(QStringLiteral("f.RAZAO_SOCIAL"));
     const ExportRun r =
         exportTo("one.raf", period() << "--all-companies"
+                                     << "--without-items"
                                      << "--supplier" << supplier << "--invoice" << number);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QString pages = reporting::dumpDocument(*reporting::readArchive(out.filePath("one.raf")));
     EXPECT_TRUE(pages.contains(name)) << name.toStdString();
-    EXPECT_TRUE(r.out.endsWith(u" (1 page).\n")) << r.out.toStdString();
+    EXPECT_TRUE(pages.contains(u'"' + number + u'"')) << number.toStdString();
+    EXPECT_TRUE(r.out.endsWith(u" (1 página).\n")) << r.out.toStdString();
 }
 
 // The window's checks, and what stands in the way of the file, reach the
@@ -270,7 +282,7 @@ TEST_P(HostExportOnEngineTest, ARefusedRunSaysWhyAndLeavesNoFile) {
         const std::string what = c.arguments.join(u' ').toStdString();
         EXPECT_EQ(r.exitCode, 1) << what;
         EXPECT_EQ(r.err, "erp-host: " + c.message + "\nerp-host: " + out.filePath("refused.pdf") +
-                             " was not written.\n")
+                             " não foi gravado.\n")
             << what;
         EXPECT_TRUE(r.out.isEmpty()) << what;
         EXPECT_EQ(files(), QStringList()) << what;
@@ -296,12 +308,106 @@ TEST_F(HostExportTest, AnExistingFileIsReplacedOnlyWhenAsked) {
     EXPECT_EQ(files(), (QStringList{"old.pdf", "old.raf"}));
 }
 
-// The README's picture of the window: the real window, taken offscreen.
+// Two runs writing the same new file at once: one writes it, the other
+// leaves it alone and says so, whichever finishes first.
+TEST_F(HostExportTest, TwoRunsAtOnceNeverReplaceEachOthersFile) {
+    const QString file = out.filePath(QStringLiteral("both.raf"));
+    QProcess runs[2];
+    for (QProcess& p : runs)
+        startHost(p, QStringList{"--export", file} << period());
+    QStringList outcomes;
+    for (QProcess& p : runs) {
+        const ExportRun r = finished(p);
+        outcomes << (r.exitCode == 0 ? r.out : r.err);
+    }
+    outcomes.sort();
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_TRUE(outcomes[0].startsWith("Gravado " + file)) << outcomes.join(u'|').toStdString();
+    EXPECT_EQ(outcomes[1], "erp-host: Arquivo \"" + file +
+                               "\": já existe e não foi substituído\nerp-host: " + file +
+                               " não foi gravado.\n");
+    EXPECT_EQ(files(), QStringList{"both.raf"});
+}
+
+// A period without invoices still gives the report's frame, and the run says
+// that nothing matched; the file is written all the same.
+TEST_F(HostExportTest, APeriodWithoutInvoicesSaysNoneMatched) {
+    const ExportRun r = exportTo("empty.pdf", {"--from", "01/01/1990", "--to", "31/01/1990"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "Nenhuma nota de entrada atende aos filtros; " + out.filePath("empty.pdf") +
+                         " foi gravado sem notas.\n");
+    EXPECT_EQ(files(), QStringList{"empty.pdf"});
+}
+
+// The host's lines and the system's reasons inside the plug-in's messages
+// speak the session's language, never the C library's English.
+TEST_F(HostExportTest, TheRunsLinesSpeakTheSessionsLanguage) {
+    const QString missing = out.filePath(QStringLiteral("missing/report.pdf"));
+    ASSERT_TRUE(QDir().mkpath(out.filePath(QStringLiteral("folder.pdf"))));
+    const QString folder = out.filePath(QStringLiteral("folder.pdf"));
+    const struct {
+        QString language;
+        QString file;
+        QStringList more;
+        QString says;
+    } cases[] = {
+        {"pt",
+         missing,
+         {},
+         "Arquivo \"%1\": não pode ser gravado (arquivo ou pasta inexistente)\n"
+         "erp-host: %1 não foi gravado."},
+        {"es",
+         missing,
+         {},
+         "Archivo \"%1\": no se puede grabar (archivo o carpeta inexistente)\n"
+         "erp-host: %1 no fue grabado."},
+        {"en",
+         missing,
+         {},
+         "File \"%1\": cannot be written (no such file or folder)\n"
+         "erp-host: %1 was not written."},
+        {"pt",
+         folder,
+         {"--replace"},
+         "Arquivo \"%1\": não pode ser gravado (é uma pasta)\n"
+         "erp-host: %1 não foi gravado."},
+        {"en",
+         folder,
+         {"--replace"},
+         "File \"%1\": cannot be written (it is a folder)\n"
+         "erp-host: %1 was not written."},
+    };
+    for (const auto& c : cases) {
+        const ExportRun r =
+            host(QStringList{"--language", c.language, "--export", c.file} << period() << c.more);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "erp-host: " + c.says.arg(c.file) + u'\n') << c.language.toStdString();
+    }
+    const ExportRun written = host({"--language", "es", "--export", out.filePath("es.raf"),
+                                    "--from", "01/01/1990", "--to", "31/01/1990"});
+    EXPECT_EQ(written.out, "Ninguna factura de entrada cumple los filtros; " +
+                               out.filePath("es.raf") + " fue grabado sin facturas.\n");
+}
+
+// A file name is printed on one line, its control characters escaped.
+TEST_F(HostExportTest, AFileNameWithALineBreakIsPrintedEscaped) {
+    const ExportRun r = exportTo("a\nb\x1b[2J.raf", period());
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("Gravado " + out.filePath("a\\nb\\x1b[2J.raf") + " ("))
+        << r.out.toStdString();
+    EXPECT_EQ(r.out.count(u'\n'), 1);
+}
+
+// The README's picture of the window: the real window, taken offscreen,
+// also when nothing names a platform and there is no display.
 TEST_F(HostExportTest, APictureOfTheReportWindowIsTakenWithoutADisplay) {
     const QString file = out.filePath(QStringLiteral("window.png"));
-    const ExportRun r = host({"-platform", "offscreen", "--grab-report", file});
-    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(QImage(file).size(), QSize(482, 211));
+    for (const QStringList& platform : {QStringList{"-platform", "offscreen"}, QStringList{}}) {
+        QFile::remove(file);
+        const ExportRun r = host(platform + QStringList{"--grab-report", file});
+        EXPECT_EQ(r.exitCode, 0) << platform.join(u' ').toStdString() << r.err.toStdString();
+        EXPECT_EQ(QImage(file).size(), QSize(482, 211));
+    }
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(HostExportOnEngineTest);

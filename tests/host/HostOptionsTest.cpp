@@ -124,9 +124,12 @@ TEST(HostOptionsTest, BadUnattendedRunsAreErrorsNamingTheOption) {
     } cases[] = {
         {{"--export", "report"}, ".pdf or .raf"},
         {{"--export", "report.txt"}, ".pdf or .raf"},
-        {{"--export", "a.pdf", "--from", "31/02/2024"}, "--from"},
-        {{"--export", "a.pdf", "--to", "2024-02-01"}, "--to"},
-        {{"--export", "a.pdf", "--to", "1/2/2024"}, "--to"},
+        // Written as asked but no day of the calendar: the window's words.
+        {{"--export", "a.pdf", "--from", "31/02/2024"},
+         "--from: the date 31/02/2024 does not exist."},
+        {{"--export", "a.pdf", "--to", "29/02/2025"}, "--to: the date 29/02/2025 does not exist."},
+        {{"--export", "a.pdf", "--to", "2024-02-01"}, "--to needs a date written DD/MM/YYYY."},
+        {{"--export", "a.pdf", "--to", "1/2/2024"}, "--to needs a date written DD/MM/YYYY."},
         {{"--export", "a.pdf", "--supplier", "-1"}, "--supplier"},
         {{"--export", "a.pdf", "--category", "x"}, "--category"},
         {{"--export", "a.pdf", "--invoice", "1.5"}, "--invoice"},

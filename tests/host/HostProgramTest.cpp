@@ -1,6 +1,7 @@
 // Whole runs of the built erp-host: start-up errors, and scripted runs
 // against the recording stand-in plug-in.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,12 @@ protected:
         dir = nullptr;
     }
     static QString database() { return dir->filePath(QStringLiteral("demo.db")); }
+    // A named pipe beside the database, made on first use.
+    static QString pipe() {
+        const QString path = dir->filePath(QStringLiteral("pipe.db"));
+        if (!QFileInfo::exists(path)) mkfifo(QFile::encodeName(path).constData(), 0600);
+        return path;
+    }
 
     // Runs erp-host with the passwords of the account and the role in its
     // environment, never on its command line.
@@ -124,6 +131,19 @@ TEST_F(HostProgramTest, AHostThatCannotStartSaysWhyAndExitsWith2) {
          {},
          "ORA-12154: cannot open the database " + QString::fromUtf8(FAKE_PLUGIN_PATH) +
              ": the file is not a database"},
+        // What is no database file is named as dbtool names it.
+        {{"--database", dir->path()},
+         {},
+         "ORA-12154: cannot open the database " + dir->path() + ": it is a folder, not a file"},
+        {{"--database", pipe()},
+         {},
+         "ORA-12154: cannot open the database " + pipe() + ": it is a pipe, not a file"},
+        {{"--database", "/dev/zero"},
+         {},
+         "ORA-12154: cannot open the database /dev/zero: it is a device, not a file"},
+        {{"--database", "/dev/null"},
+         {},
+         "ORA-12154: cannot open the database /dev/null: it is a device, not a file"},
         {{"--database", database(), "--company", "999"}, {}, "ORA-20001"},
         {{"--database", database()},
          [] {
@@ -263,6 +283,23 @@ TEST_F(HostProgramTest, ThePasswordsLeaveTheEnvironmentOnceRead) {
                            "ERP_HOST_ROLE_PASSWORD unset", "FAKE_PLUGIN_LOG set", "LibExit"}));
 }
 
+// Nor does the environment block the process started with, which other
+// processes read in /proc/PID/environ, and no core dump holds them.
+TEST_F(HostProgramTest, NoPasswordStaysInTheStartingEnvironmentOrACoreDump) {
+    const auto hex = [](const QString& text) { return QString::fromLatin1(text.toUtf8().toHex()); };
+    QProcessEnvironment environment;
+    // A variable left alone is found: the look works.
+    environment.insert(QStringLiteral("FAKE_PLUGIN_SECRETS"),
+                       hex(password) + u' ' + hex("papel") + u' ' + hex("FAKE_PLUGIN_LOG="));
+    const HostRun r = run({"--database", database(), "--plugin", FAKE_PLUGIN_PATH, "--quit-after",
+                           "0", "--errors-to-stderr"},
+                          environment);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.calls,
+              (QStringList{"DBSync 0 H 0", sessionSeen(1, 1),
+                           "environ shows FAKE_PLUGIN_LOG=", "dumpable 0 core 0", "LibExit"}));
+}
+
 TEST_F(HostProgramTest, ErrorsOfThePluginAreShownAndTheHostGoesOn) {
     QProcessEnvironment failing;
     failing.insert(QStringLiteral("FAKE_PLUGIN_FAIL"), QStringLiteral("1"));
@@ -304,8 +341,8 @@ TEST_F(HostProgramTest, MakesTheDemoDatabaseOnFirstUse) {
     EXPECT_EQ(r.calls.size(), 3);
     ASSERT_EQ(r.hostLines.size(), 1);
     EXPECT_TRUE(r.hostLines[0].endsWith(
-        u"with generated passwords that cannot be shown here; set ERP_HOST_PASSWORD and "
-        u"ERP_HOST_ROLE_PASSWORD before the first run to choose them"))
+        u"foi criado com senhas geradas que não podem ser mostradas aqui; defina "
+        u"ERP_HOST_PASSWORD e ERP_HOST_ROLE_PASSWORD antes da primeira execução para escolhê-las"))
         << r.hostLines[0].toStdString();
 }
 

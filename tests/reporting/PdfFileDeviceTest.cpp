@@ -1,6 +1,7 @@
 // PDF files from laid-out pages, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -149,19 +150,70 @@ TEST_F(PdfFileDeviceTest, KeepsTheEarlierFileWhenARunWritesNothing) {
     EXPECT_EQ(kept.readAll(), "earlier");
 }
 
-TEST_F(PdfFileDeviceTest, NamesTheFileItCannotWrite) {
-    const QString fileName = path(QStringLiteral("missing/folder/report.pdf"));
-    auto document = sample::document(1);
-    PdfFileDevice device(fileName);
-    try {
-        device.begin(*document);
-        FAIL() << "no error for an unwritable file";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.fileName(), fileName);
-        EXPECT_TRUE(e.message().startsWith(
-            QStringLiteral("Arquivo \"%1\": não pode ser gravado").arg(fileName)))
-            << e.what();
+// The reason is the system's error in our own words, never the C library's
+// English text.
+TEST_F(PdfFileDeviceTest, NamesTheFileItCannotWriteAndWhy) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("folder.pdf"))));
+    const struct {
+        QString name;
+        QString reason;
+    } cases[] = {
+        {QStringLiteral("missing/folder/report.pdf"),
+         QStringLiteral("arquivo ou pasta inexistente")},
+        {QStringLiteral("folder.pdf"), QStringLiteral("é uma pasta")},
+    };
+    for (const auto& c : cases) {
+        const QString fileName = path(c.name);
+        auto document = sample::document(1);
+        PdfFileDevice device(fileName);
+        try {
+            sample::print(*document, device);
+            ADD_FAILURE() << "no error for " << c.name.toStdString();
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.fileName(), fileName);
+            EXPECT_EQ(e.message(), QStringLiteral("Arquivo \"%1\": não pode ser gravado (%2)")
+                                       .arg(fileName, c.reason));
+        }
     }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A file that another run made while this one was writing is replaced only
+// when replacing was allowed; otherwise it stays, and the run says so.
+TEST_F(PdfFileDeviceTest, PublishesWithoutReplacingAFileThatAppearedMeanwhile) {
+    for (const bool replace : {false, true}) {
+        const QString fileName = path(QStringLiteral("race-%1.pdf").arg(replace));
+        auto document = sample::document(1);
+        PdfFileDevice device(fileName);
+        device.setReplaceExisting(replace);
+        device.begin(*document);
+        device.pageReady(*document, 0);
+        {
+            QFile other(fileName);
+            ASSERT_TRUE(other.open(QIODevice::NewOnly));
+            other.write("the other run's");
+        }
+        QString refusal;
+        try {
+            device.end(*document, true);
+        } catch (const FileError& e) {
+            refusal = e.message();
+        }
+        QFile published(fileName);
+        ASSERT_TRUE(published.open(QIODevice::ReadOnly));
+        if (replace) {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_TRUE(published.readAll().startsWith("%PDF-"));
+        } else {
+            EXPECT_EQ(
+                refusal,
+                QStringLiteral("Arquivo \"%1\": já existe e não foi substituído").arg(fileName));
+            EXPECT_EQ(published.readAll(), "the other run's");
+        }
+    }
+    // No temporary file is left beside them.
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"race-0.pdf", "race-1.pdf"}));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // The database console: splitting a file of statements, command-line
 // parameters, escaped output, and whole runs of the program.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -12,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <optional>
+#include <vector>
 
 #include "Accounts.h"
 #include "ErrorOf.h"
@@ -282,6 +287,8 @@ TEST(DbToolTest, AFileThatIsNoHostDatabaseIsNamedWithWhatIsWrong) {
     makeHostDatabase(incomplete);
     db::sqlite::SqliteConnection(incomplete, db::sqlite::SqliteConnection::OpenMode::ReadWrite)
         .executeNative(QStringLiteral("DROP TABLE \"KORVA.USUARIO\""));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.db"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         QString file;
         QString says;
@@ -291,6 +298,13 @@ TEST(DbToolTest, AFileThatIsNoHostDatabaseIsNamedWithWhatIsWrong) {
          "ORA-00942: table or view does not exist: " + empty + " holds none of the host's tables"},
         {incomplete, "ORA-00942: table or view does not exist: " + incomplete +
                          " lacks the host's table KORVA.USUARIO"},
+        // Never opened: SQLite would wait on a pipe and read a device as an
+        // empty database.
+        {dir.path(),
+         "ORA-12154: cannot open the database " + dir.path() + ": it is a folder, not a file"},
+        {pipe, "ORA-12154: cannot open the database " + pipe + ": it is a pipe, not a file"},
+        {"/dev/zero", "ORA-12154: cannot open the database /dev/zero: it is a device, not a file"},
+        {"/dev/null", "ORA-12154: cannot open the database /dev/null: it is a device, not a file"},
     };
     for (const auto& c : cases) {
         const ToolRun r = dbtool({"sql", c.file, "--user", "DEMO", "select 1 from dual"});
@@ -303,6 +317,68 @@ TEST(DbToolTest, AFileThatIsNoHostDatabaseIsNamedWithWhatIsWrong) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "ORA-12154: cannot open the database " + noFolder + ": the folder " +
                          dir.filePath(QStringLiteral("missing")) + " does not exist\n");
+}
+
+// A file name is printed on one line, its control characters escaped.
+TEST(DbToolTest, AFileNameWithALineBreakIsPrintedEscaped) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("a\nb\x1b[2J.db"));
+    const QString shown = dir.filePath(QStringLiteral("a\\nb\\x1b[2J.db"));
+    const ToolRun missing = dbtool({"sql", name, "--user", "DEMO", "select 1 from dual"});
+    EXPECT_EQ(missing.err, "dbtool: the database file " + shown + " does not exist\n");
+    writeFile(name, "kept");
+    const ToolRun exists = dbtool({"create", name});
+    EXPECT_EQ(exists.err, "dbtool: " + shown + " exists already; nothing was changed\n");
+}
+
+// Ctrl+C at the password prompt ends dbtool with the terminal as it found
+// it, its echo on.
+TEST(DbToolTest, CtrlCAtThePasswordPromptLeavesTheEchoOn) {
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("host.db")));
+    writeFile(QFile::decodeName(path), {});
+    // Made before the fork: the child only executes.
+    std::vector<QByteArray> variables;
+    for (char** v = environ; *v; ++v)
+        if (!QByteArray(*v).startsWith("DBTOOL_PASSWORD=")) variables.emplace_back(*v);
+    std::vector<char*> envp;
+    for (QByteArray& v : variables)
+        envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const char* argv[] = {DBTOOL_PATH,          "sql",  path.constData(), "--user", "DEMO",
+                          "select 1 from dual", nullptr};
+
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        execve(argv[0], const_cast<char**>(argv), envp.data());
+        _exit(127);
+    }
+    const auto echoOn = [&] {
+        termios t{};
+        return tcgetattr(terminal, &t) == 0 && (t.c_lflag & ECHO);
+    };
+    // The prompt, then the echo goes off.
+    QByteArray seen;
+    pollfd readable{terminal, POLLIN, 0};
+    while (!seen.contains("Password for DEMO: ") && poll(&readable, 1, 60000) > 0) {
+        char buffer[256];
+        const ssize_t n = read(terminal, buffer, sizeof buffer);
+        if (n <= 0) break;
+        seen.append(buffer, n);
+    }
+    ASSERT_TRUE(seen.contains("Password for DEMO: ")) << seen.toStdString();
+    for (int i = 0; i < 6000 && echoOn(); ++i)
+        usleep(10000);
+    ASSERT_FALSE(echoOn());
+
+    ASSERT_EQ(write(terminal, "\x03", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(echoOn());
+    close(terminal);
 }
 
 TEST(DbToolTest, AFileOrFolderWithoutPermissionSaysSo) {

@@ -80,6 +80,9 @@ TEST_F(DemoScriptTest, TheNumberOfInvoicesAndTheHostsOptionsComeInAnyOrder) {
          "20",
          " --quit-after 0.5 --errors-to-stderr --company=4"},
         {{"--language", "3", "--quit-after-report", "7"}, "7", " --language 3 --quit-after-report"},
+        {{"-style", "fusion", "--grab-report", "5.png", "9"},
+         "9",
+         " -style fusion --grab-report 5.png"},
     };
     for (const auto& c : cases) {
         const ScriptRun r = run(c.arguments);
@@ -90,8 +93,19 @@ TEST_F(DemoScriptTest, TheNumberOfInvoicesAndTheHostsOptionsComeInAnyOrder) {
     }
 }
 
-TEST_F(DemoScriptTest, AWrongNumberStopsItBeforeAnythingRuns) {
-    const QStringList cases[] = {{"--invoices", "many"}, {"10", "20"}, {"--invoices"}, {"1e3"}};
+TEST_F(DemoScriptTest, AWrongArgumentStopsItBeforeAnythingRuns) {
+    const QStringList cases[] = {
+        {"--invoices", "many"},
+        {"10", "20"},
+        {"--invoices"},
+        {"1e3"},
+        // A stray word or an option erp-host does not know.
+        {"abc"},
+        {"500", "--company", "2", "report.pdf"},
+        {"--bogus"},
+        {"--bogus=1"},
+        {"--company"},
+    };
     for (const QStringList& arguments : cases) {
         const ScriptRun r = run(arguments);
         EXPECT_EQ(r.exitCode, 2) << arguments.join(u' ').toStdString();

@@ -7,7 +7,9 @@
 #include "CommandLine.h"
 #include "DemoDatabase.h"
 #include "PasswordHash.h"
+#include "ProcessSecrets.h"
 #include "db/Error.h"
+#include "db/ShownPath.h"
 #include "db/postgres/ServerUrl.h"
 
 namespace {
@@ -72,9 +74,9 @@ bool parseOptions(const QStringList& args, Options& out, QString& error) {
 
 // The password from the environment, or a new one that the user is told.
 QString passwordFor(const char* variable, bool& generated) {
-    const QByteArray value = qgetenv(variable);
+    const QString value = hostdb::takeSecretVariable(variable).value_or(QString());
     generated = value.isEmpty();
-    return generated ? hostdb::generatePassword() : QString::fromUtf8(value);
+    return generated ? hostdb::generatePassword() : value;
 }
 
 }  // namespace
@@ -98,7 +100,8 @@ int runCreateCommand(const QStringList& arguments) {
     }
     const bool server = db::postgres::isServerUrl(options.database);
     if (!server && QFileInfo::exists(options.database)) {
-        err << "dbtool: " << options.database << " exists already; nothing was changed\n";
+        err << "dbtool: " << db::shownPath(options.database)
+            << " exists already; nothing was changed\n";
         return 2;
     }
     bool demoGenerated = false;
@@ -121,7 +124,8 @@ int runCreateCommand(const QStringList& arguments) {
         return 1;
     }
     // A password in the server's URL is never shown.
-    const QString shown = db::postgres::withoutPassword(options.database);
+    const QString shown =
+        server ? db::postgres::withoutPassword(options.database) : db::shownPath(options.database);
     out << "Created " << shown << " (" << options.demo.invoices << " invoices, seed "
         << options.demo.seed << ") in " << timer.elapsed() << " ms";
     if (!server) out << ", " << QFileInfo(options.database).size() / 1024 << " KiB";

@@ -11,6 +11,7 @@
 #include "HostDriver.h"
 #include "ParameterArgument.h"
 #include "Password.h"
+#include "ProcessSecrets.h"
 #include "StatementSplitter.h"
 #include "db/ConnectionParams.h"
 #include "db/Database.h"
@@ -19,6 +20,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/RoleStatement.h"
+#include "db/ShownPath.h"
 #include "db/postgres/ServerUrl.h"
 
 namespace {
@@ -211,10 +213,11 @@ int runSqlCommand(const QStringList& arguments) {
         return 2;
     }
     if (!db::postgres::isServerUrl(options.database) && !QFileInfo::exists(options.database)) {
-        err << "dbtool: the database file " << options.database << " does not exist\n";
+        err << "dbtool: the database file " << db::shownPath(options.database)
+            << " does not exist\n";
         return 2;
     }
-    const std::optional<QString> password = readPassword(
+    std::optional<QString> password = readPassword(
         QStringLiteral("DBTOOL_PASSWORD"), QStringLiteral("Password for %1: ").arg(options.user));
     if (!password) {
         err << "dbtool: no password for " << options.user
@@ -234,7 +237,11 @@ int runSqlCommand(const QStringList& arguments) {
     try {
         db::Database database;
         logIn(database, options, *password);
-        if (rolePassword) enableRole(options.role, *rolePassword);
+        hostdb::wipe(*password);
+        if (rolePassword) {
+            enableRole(options.role, *rolePassword);
+            hostdb::wipe(*rolePassword);
+        }
         runAll(options, out);
     } catch (const db::Error& e) {
         out.flush();

@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "CreateCommand.h"
+#include "ProcessSecrets.h"
 #include "SqlCommand.h"
 
 namespace {
@@ -16,6 +17,8 @@ QString help() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Passwords come through the environment and the terminal.
+    hostdb::keepSecretsOutOfCoreDumps();
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const QString command = args.isEmpty() ? QString() : args.takeFirst();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "db/Error.h"
 
 struct sqlite3;
@@ -17,5 +19,8 @@ Error mapError(const QString& message, int extendedCode);
 // tells that the file was to be made.
 Error databaseFileError(const QString& path, int extendedCode, int systemErrno,
                         bool creating = false);
+// The same error for a path that exists but is no regular file (a folder, a
+// device, a pipe), which is never opened as a database; nothing otherwise.
+std::optional<Error> specialFileError(const QString& path);
 
 }  // namespace db::sqlite

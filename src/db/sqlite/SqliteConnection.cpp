@@ -69,6 +69,7 @@ SqliteConnection::SqliteConnection(const QString& path, OpenMode mode,
                                    std::unique_ptr<SqlTranslator> translator)
     : handle_(std::make_shared<SqliteHandle>()),
       translator_(translator ? std::move(translator) : std::make_unique<PassThroughTranslator>()) {
+    if (std::optional<Error> special = specialFileError(path)) throw *special;
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db,
