@@ -37,6 +37,7 @@ BandLayout::BandLayout(LayoutContext& context, Pipeline* pipeline, Sums sums)
 LayoutBlock BandLayout::layOut(const Band& band) {
     placed_.clear();
     inProgress_.clear();
+    grows_ = band.printHeight == PrintHeight::Dynamic;
     LayoutBlock block;
     layOutList(band, 0, block);
     block.height = fromMm(band.height);
@@ -71,7 +72,7 @@ void BandLayout::place(const Element& element, const ElementList& list, Micro in
         if (sibling) place(*reference, list, inherited, out);
     }
     Micro shift = inherited;
-    if (reference) {
+    if (reference && grows_) {
         const auto found = placed_.find(reference);
         if (found != placed_.end())
             shift += found->second.bottom - found->second.designBottom - found->second.inherited;
@@ -176,8 +177,9 @@ Micro BandLayout::drawMemo(const Element& e, Micro top, LayoutBlock& out) {
     const std::vector<QStringView> lines =
         context_.measure.wrap(e.font, text, w, memo.wrap, memo.removeEmptyLines);
     const Micro lineHeight = context_.measure.lineHeight(e.font);
+    const bool stretches = memo.stretch && grows_;
     std::size_t shown = lines.size();
-    if (!memo.stretch)
+    if (!stretches)
         shown = std::min(shown,
                          std::max<std::size_t>(1, std::size_t(h / std::max<Micro>(lineHeight, 1))));
     const std::uint16_t style = context_.document.styleIndex(e.font);
@@ -185,7 +187,7 @@ Micro BandLayout::drawMemo(const Element& e, Micro top, LayoutBlock& out) {
         if (!lines[i].isEmpty())
             out.addText(x, top + Micro(i) * lineHeight, w, lineHeight, lines[i], style,
                         e.alignment);
-    if (!memo.stretch) return h;
+    if (!stretches) return h;
     return std::max(h, Micro(shown) * lineHeight);
 }
 

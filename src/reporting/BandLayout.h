@@ -24,7 +24,9 @@ struct LayoutContext;
 // its bottom: a memo that wraps onto more lines, a sub-report printing its
 // rows (or none, hidden or empty, which takes no room).
 //
-// A static band keeps its height: what grows below it is cut there.
+// A static band keeps its height and its design: its memos show the lines
+// their boxes hold and nothing in it shifts, so that what a designer placed
+// inside it prints there; only what a sub-report prints below it is cut.
 class BandLayout {
 public:
     // Where running sums come from: the rows read so far (the body's bands),
@@ -60,6 +62,7 @@ private:
     LayoutContext& context_;
     Pipeline* pipeline_;
     Sums sums_;
+    bool grows_ = false;  // whether the band being laid out is dynamic
     std::unordered_map<const Element*, Placement> placed_;
     std::unordered_map<const Element*, bool> inProgress_;
 };

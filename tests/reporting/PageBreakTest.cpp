@@ -370,7 +370,8 @@ TEST(BreakCases, ASubReportsTitleGoesOnWithItsFirstLine) {
     f.expectNothingCrossesTheFooter();
 }
 
-// A static band keeps its height: a memo growing in it is cut at its bottom.
+// A static band keeps its height: nothing it draws passes its bottom, and
+// the next row starts there.
 TEST_F(Breaks, AStaticBandCutsWhatGrowsBelowIt) {
     Band* detail = report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 10);
     memo(detail, 0, 40, 10);
@@ -387,6 +388,24 @@ TEST_F(Breaks, AStaticBandCutsWhatGrowsBelowIt) {
         }
     EXPECT_FALSE(find(QStringLiteral("Linha 01")).empty());
     EXPECT_TRUE(find(QStringLiteral("Linha 06")).empty());
+}
+
+// A static band keeps its design: a memo that would grow shows the lines its
+// box holds, and what is placed relative to it stays where it was designed.
+TEST_F(Breaks, AStaticBandKeepsWhatIsPlacedUnderAMemoThatWouldGrow) {
+    Band* detail = report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 10);
+    DBMemo* m = memo(detail, 0, 40, 8);
+    text(detail, QStringLiteral("NOME"), 0, 5, 40, 4)->shiftRelativeTo = m;
+    scratch.run(QStringLiteral("INSERT INTO ITEM VALUES (1, 1, 'a', 1, 0, '%1'),"
+                               " (1, 2, 'b', 1, 0, 'Um%2Dois%2Tres'), (1, 3, 'c', 1, 0, NULL)")
+                    .arg(QStringLiteral("\n\n\n"), QStringLiteral("\n")));
+    run();
+    for (const auto& [name, row] : {std::pair{"a", 0}, {"b", 1}, {"c", 2}}) {
+        const TextOp placed = only(QString::fromLatin1(name));
+        EXPECT_EQ(placed.y, BodyTop + 10 * row + 5) << name;
+    }
+    EXPECT_EQ(only(QStringLiteral("Um")).y, BodyTop + 10);
+    EXPECT_TRUE(find(QStringLiteral("Dois")).empty());
 }
 
 // A group header does not stand alone at the foot of a page: it goes on with
