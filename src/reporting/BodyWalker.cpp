@@ -99,7 +99,7 @@ std::optional<LayoutBlock> BodyWalker::layOut(Band* band, const QString& outline
     emit band->beforePrint();
     if (!band->visible) return std::nullopt;
     LayoutBlock block = layout_.layOut(*band);
-    if (!outlineTitle.isNull()) block.addOutline(outlineTitle, context_.outlineDepth - 1, 0);
+    if (!outlineTitle.isNull()) block.addOutlineFirst(outlineTitle, context_.outlineDepth - 1);
     if (tracksState_) block.addState(0, state());
     return block;
 }

@@ -102,11 +102,14 @@ void Pager::breakPage(const LayoutBlock& next) {
     startPage(state ? state : placed_);
 }
 
-// The block's own outline nodes come before the page's, so that a page
-// opened by a group's header lists under that group.
+// The nodes of the groups the block opens come before the page's, so that a
+// page opened by a group's header lists under that group; the nodes below the
+// page's level (its sub-reports') come after it, under the page they print on.
 void Pager::drawBody(const LayoutBlock& block, Micro height) {
-    for (const OutlineMark& m : block.outline())
+    for (const OutlineMark& m : block.outline()) {
+        if (m.level > context_.outlineDepth) addPageNode();
         context_.document.addOutline({m.title, number_ - 1, m.level});
+    }
     addPageNode();
     drawAtCursor(block, height);
     // A band placed makes the page one with a body, whether it drew or not.

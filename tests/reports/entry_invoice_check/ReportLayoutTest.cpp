@@ -176,6 +176,26 @@ TEST_F(ReportLayoutTest, EachInvoiceStartsAPageAndALongOneKeepsItsHeaderOnTheFir
     }
 }
 
+// Each sub-report's node lists under its own invoice, on the page it prints
+// on: in the archive, the viewer and the PDF, which all take the document's.
+TEST_F(ReportLayoutTest, SubReportOutlineNodesListUnderTheirOwnInvoice) {
+    const Document& document = run(report, wholeYear());
+    const OutlineNode* invoice = nullptr;
+    const OutlineNode* page = nullptr;
+    int taxSummaries = 0;
+    for (const OutlineNode& node : document.outline()) {
+        if (node.level == 0) invoice = &node;
+        if (node.level == 1) page = &node;
+        if (node.level < 2) continue;
+        taxSummaries += node.title == QStringLiteral("Tributações");
+        SCOPED_TRACE(node.title.toStdString() + " on page " + std::to_string(node.page + 1));
+        ASSERT_TRUE(invoice && page);
+        EXPECT_EQ(page->page, node.page);
+        EXPECT_LE(invoice->page, node.page);
+    }
+    EXPECT_GT(taxSummaries, 1);
+}
+
 TEST_F(ReportLayoutTest, TheTaxSummaryShowsTheOperationCodeOnItsFirstLineOnly) {
     const hostdb::demo::Invoice& invoice = demo().invoice(twoIcmsRates);
     const std::vector<Text> all = invoiceTexts(twoIcmsRates);
