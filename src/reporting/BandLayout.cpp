@@ -38,6 +38,8 @@ LayoutBlock BandLayout::layOut(const Band& band) {
     placed_.clear();
     inProgress_.clear();
     grows_ = band.printHeight == PrintHeight::Dynamic;
+    breaksBeforeSubReports_ = grows_ && band.staysWithRows;
+    firstSubReportTop_.reset();
     LayoutBlock block;
     layOutList(band, 0, block);
     block.height = fromMm(band.height);
@@ -50,6 +52,11 @@ LayoutBlock BandLayout::layOut(const Band& band) {
     for (const auto& e : band.elements())
         lowest = std::max(lowest, placed_[e.get()].bottom);
     block.height = std::max<Micro>(block.height + lowest - lowestDesignBottom(band), 0);
+    // What the band draws above its sub-reports stays together.
+    if (firstSubReportTop_) {
+        block.addKeep(0, *firstSubReportTop_);
+        block.fillsRoom = true;
+    }
     return block;
 }
 
@@ -220,6 +227,10 @@ Micro BandLayout::drawSubReport(const SubReport& subReport, Micro top, LayoutBlo
     if (context_.outline && !subReport.outlineCaption.isEmpty())
         out.addOutline(subReport.outlineCaption, context_.outlineDepth + 1, top);
     out.append(printed, fromMm(subReport.left), top);
+    if (breaksBeforeSubReports_) {
+        out.addKeep(top, top + printed.height);
+        firstSubReportTop_ = std::min(firstSubReportTop_.value_or(top), top);
+    }
     return printed.height;
 }
 

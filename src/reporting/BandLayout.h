@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "LayoutBlock.h"
@@ -63,6 +64,9 @@ private:
     Pipeline* pipeline_;
     Sums sums_;
     bool grows_ = false;  // whether the band being laid out is dynamic
+    // Where the band's sub-reports begin when it breaks before them.
+    std::optional<Micro> firstSubReportTop_;
+    bool breaksBeforeSubReports_ = false;
     std::unordered_map<const Element*, Placement> placed_;
     std::unordered_map<const Element*, bool> inProgress_;
 };

@@ -38,6 +38,10 @@ struct StateMark {
 class LayoutBlock {
 public:
     Micro height = 0;
+    // Whether the block may be split to fill the room left on a page though
+    // it would fit on a fresh one (its kept ranges say where); otherwise it
+    // moves on whole.
+    bool fillsRoom = false;
 
     void addText(Micro x, Micro y, Micro w, Micro h, QStringView text, std::uint16_t style,
                  Align align);
