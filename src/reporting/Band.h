@@ -27,7 +27,9 @@ enum class PrintHeight : std::uint8_t { Static, Dynamic };
 // beforePrint is emitted just before the band is laid out (a handler may
 // hide the band or its elements, change texts, or reopen a sub-report's
 // query); a band hidden then prints nothing and emits no afterPrint.
-// afterPrint follows once the band is on its page.
+// afterPrint follows once the band is on its page; in a report with a band
+// that stays with its rows, once it is laid out (its page is known when the
+// next band comes).
 class Band : public QObject, public ElementList {
     Q_OBJECT
 
@@ -40,6 +42,12 @@ public:
     double height;  // millimetres
     PrintHeight printHeight = PrintHeight::Static;
     bool visible = true;
+    // A band that does not fit the room left moves to the next page whole.
+    // One that stays with its rows (a group's totals) keeps what it draws
+    // above its sub-reports with the last line printed before it, and sends
+    // only its sub-reports on to the next page when they find no room, each
+    // whole when it fits on a page.
+    bool staysWithRows = false;
 
 signals:
     void beforePrint();

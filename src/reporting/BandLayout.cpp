@@ -37,6 +37,9 @@ BandLayout::BandLayout(LayoutContext& context, Pipeline* pipeline, Sums sums)
 LayoutBlock BandLayout::layOut(const Band& band) {
     placed_.clear();
     inProgress_.clear();
+    grows_ = band.printHeight == PrintHeight::Dynamic;
+    breaksBeforeSubReports_ = grows_ && band.staysWithRows;
+    firstSubReportTop_.reset();
     LayoutBlock block;
     layOutList(band, 0, block);
     block.height = fromMm(band.height);
@@ -49,6 +52,11 @@ LayoutBlock BandLayout::layOut(const Band& band) {
     for (const auto& e : band.elements())
         lowest = std::max(lowest, placed_[e.get()].bottom);
     block.height = std::max<Micro>(block.height + lowest - lowestDesignBottom(band), 0);
+    // What the band draws above its sub-reports stays together.
+    if (firstSubReportTop_) {
+        block.addKeep(0, *firstSubReportTop_);
+        block.fillsRoom = true;
+    }
     return block;
 }
 
@@ -71,7 +79,7 @@ void BandLayout::place(const Element& element, const ElementList& list, Micro in
         if (sibling) place(*reference, list, inherited, out);
     }
     Micro shift = inherited;
-    if (reference) {
+    if (reference && grows_) {
         const auto found = placed_.find(reference);
         if (found != placed_.end())
             shift += found->second.bottom - found->second.designBottom - found->second.inherited;
@@ -176,8 +184,9 @@ Micro BandLayout::drawMemo(const Element& e, Micro top, LayoutBlock& out) {
     const std::vector<QStringView> lines =
         context_.measure.wrap(e.font, text, w, memo.wrap, memo.removeEmptyLines);
     const Micro lineHeight = context_.measure.lineHeight(e.font);
+    const bool stretches = memo.stretch && grows_;
     std::size_t shown = lines.size();
-    if (!memo.stretch)
+    if (!stretches)
         shown = std::min(shown,
                          std::max<std::size_t>(1, std::size_t(h / std::max<Micro>(lineHeight, 1))));
     const std::uint16_t style = context_.document.styleIndex(e.font);
@@ -185,7 +194,7 @@ Micro BandLayout::drawMemo(const Element& e, Micro top, LayoutBlock& out) {
         if (!lines[i].isEmpty())
             out.addText(x, top + Micro(i) * lineHeight, w, lineHeight, lines[i], style,
                         e.alignment);
-    if (!memo.stretch) return h;
+    if (!stretches) return h;
     return std::max(h, Micro(shown) * lineHeight);
 }
 
@@ -218,6 +227,10 @@ Micro BandLayout::drawSubReport(const SubReport& subReport, Micro top, LayoutBlo
     if (context_.outline && !subReport.outlineCaption.isEmpty())
         out.addOutline(subReport.outlineCaption, context_.outlineDepth + 1, top);
     out.append(printed, fromMm(subReport.left), top);
+    if (breaksBeforeSubReports_) {
+        out.addKeep(top, top + printed.height);
+        firstSubReportTop_ = std::min(firstSubReportTop_.value_or(top), top);
+    }
     return printed.height;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "LayoutBlock.h"
@@ -24,7 +25,9 @@ struct LayoutContext;
 // its bottom: a memo that wraps onto more lines, a sub-report printing its
 // rows (or none, hidden or empty, which takes no room).
 //
-// A static band keeps its height: what grows below it is cut there.
+// A static band keeps its height and its design: its memos show the lines
+// their boxes hold and nothing in it shifts, so that what a designer placed
+// inside it prints there; only what a sub-report prints below it is cut.
 class BandLayout {
 public:
     // Where running sums come from: the rows read so far (the body's bands),
@@ -60,6 +63,10 @@ private:
     LayoutContext& context_;
     Pipeline* pipeline_;
     Sums sums_;
+    bool grows_ = false;  // whether the band being laid out is dynamic
+    // Where the band's sub-reports begin when it breaks before them.
+    std::optional<Micro> firstSubReportTop_;
+    bool breaksBeforeSubReports_ = false;
     std::unordered_map<const Element*, Placement> placed_;
     std::unordered_map<const Element*, bool> inProgress_;
 };

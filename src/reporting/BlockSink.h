@@ -7,9 +7,12 @@
 
 namespace reporting {
 
-// Whether a block may end a page: a group header never stands alone at the
-// foot of one, it keeps with the first line of what follows it.
-enum class Flow : std::uint8_t { Normal, KeepWithNext };
+// Whether a block may end or start a page: a group header never stands alone
+// at the foot of one, it keeps with the first line of the rows that follow
+// it; a sub-report's title keeps with the first line drawn under it, whichever
+// band draws it (a group header's, when the rows are printed in their
+// headers); a group's totals keep their first line with the last line above.
+enum class Flow : std::uint8_t { Normal, KeepWithNext, KeepWithFirstLine, KeepWithPrevious };
 
 // Where the bands of a report body go as they are laid out: the pages of
 // the main report, or the growing block of a sub-report.
@@ -35,7 +38,7 @@ public:
 
     LayoutBlock& result() { return result_; }
     // Whether a block added last waits for the next one to keep with.
-    bool waiting() const { return waitingTop_.has_value(); }
+    bool waiting() const { return waitingTop().has_value(); }
     // The next block starts a page: where the headers waiting begin, or at
     // the end.
     void markBreak();
@@ -43,9 +46,14 @@ public:
     LayoutBlock take();
 
 private:
+    // Where the blocks waiting for a line begin.
+    std::optional<Micro> waitingTop() const;
+
     LayoutBlock result_;
     std::vector<Micro> keepStarts_;
-    std::optional<Micro> waitingTop_;
+    std::optional<Micro> waitingTop_;  // headers waiting for the rows' first line
+    std::optional<Micro> titleTop_;    // a title waiting for any first line
+    std::optional<Micro> lastTop_;     // where the last block that drew begins
 };
 
 }  // namespace reporting

@@ -53,7 +53,7 @@ void BodyWalker::start() {
     // A sub-report's title introduces its rows: it goes on with the first.
     // The report's own title starts the first page, where keeping gains nothing.
     if (Band* title = body_.band(BandKind::Title)) {
-        const Flow flow = mode_ == Mode::Child ? Flow::KeepWithNext : Flow::Normal;
+        const Flow flow = mode_ == Mode::Child ? Flow::KeepWithFirstLine : Flow::Normal;
         if (std::optional<LayoutBlock> block = layOut(title)) place(title, std::move(*block), flow);
     }
     if (mode_ == Mode::Child) print(body_.band(BandKind::PageHeader));
@@ -99,12 +99,13 @@ std::optional<LayoutBlock> BodyWalker::layOut(Band* band, const QString& outline
     emit band->beforePrint();
     if (!band->visible) return std::nullopt;
     LayoutBlock block = layout_.layOut(*band);
-    if (!outlineTitle.isNull()) block.addOutline(outlineTitle, context_.outlineDepth - 1, 0);
+    if (!outlineTitle.isNull()) block.addOutlineFirst(outlineTitle, context_.outlineDepth - 1);
     if (tracksState_) block.addState(0, state());
     return block;
 }
 
 void BodyWalker::place(Band* band, LayoutBlock block, Flow flow) {
+    if (flow == Flow::Normal && band->staysWithRows) flow = Flow::KeepWithPrevious;
     sink_.add(std::move(block), flow);
     emit band->afterPrint();
 }

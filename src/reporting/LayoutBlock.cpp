@@ -138,6 +138,10 @@ void LayoutBlock::addOutline(QString title, int level, Micro y) {
     outline_.push_back({std::move(title), level, y});
 }
 
+void LayoutBlock::addOutlineFirst(QString title, int level) {
+    outline_.insert(outline_.begin(), {std::move(title), level, 0});
+}
+
 void LayoutBlock::addState(Micro y, std::shared_ptr<const RunState> state) {
     states_.push_back({y, std::move(state)});
 }

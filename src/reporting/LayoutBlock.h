@@ -38,6 +38,10 @@ struct StateMark {
 class LayoutBlock {
 public:
     Micro height = 0;
+    // Whether the block may be split to fill the room left on a page though
+    // it would fit on a fresh one (its kept ranges say where); otherwise it
+    // moves on whole.
+    bool fillsRoom = false;
 
     void addText(Micro x, Micro y, Micro w, Micro h, QStringView text, std::uint16_t style,
                  Align align);
@@ -52,6 +56,9 @@ public:
     void addImage(Micro x, Micro y, Micro w, Micro h, std::uint32_t image);
     void addKeep(Micro top, Micro bottom);
     void addOutline(QString title, int level, Micro y);
+    // A node for the block as a whole (a group's, on its header): it comes
+    // before the nodes of what the block prints, its sub-reports'.
+    void addOutlineFirst(QString title, int level);
     void addState(Micro y, std::shared_ptr<const RunState> state);
 
     std::size_t opCount() const { return ops_.size(); }

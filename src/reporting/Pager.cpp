@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <limits>
+#include <utility>
 
 #include "Document.h"
 #include "LayoutContext.h"
@@ -41,17 +42,49 @@ void Pager::add(LayoutBlock block, Flow flow) {
         return;
     }
     if (!page_) startPage(placed_);
-    if (flow == Flow::Normal && !waiting_.waiting()) {
-        place(block);
+    const bool keepsWithNext = flow == Flow::KeepWithNext || flow == Flow::KeepWithFirstLine;
+    if (keepsWithNext || waiting_.waiting()) {
+        waiting_.add(std::move(block), flow);
+        if (!waiting_.waiting()) placeWaiting();
         return;
     }
-    waiting_.add(std::move(block), flow);
-    if (!waiting_.waiting()) placeWaiting();
+    if (flow == Flow::KeepWithPrevious && holding_) {
+        held_.add(std::move(block), flow);
+        return;
+    }
+    hold(std::move(block));
+}
+
+void Pager::hold(LayoutBlock block) {
+    if (!holdsBlocks_) {
+        if (block.height > 0 || !block.isEmpty() || !block.states().empty()) place(block);
+        return;
+    }
+    // A block that draws nothing (a mark of the run's state) goes with the one held.
+    if (holding_ && block.height == 0 && block.isEmpty()) {
+        held_.add(std::move(block));
+        return;
+    }
+    placeHeld();
+    held_.add(std::move(block));
+    holding_ = true;
+    heldDepth_ = context_.outlineDepth;
+}
+
+// The held block lists in the outline under the groups it was laid out in,
+// though the run may have closed them since.
+void Pager::placeHeld() {
+    if (!holding_) return;
+    holding_ = false;
+    LayoutBlock held = held_.take();
+    if (held.height <= 0 && held.isEmpty() && held.states().empty()) return;
+    const int depth = std::exchange(context_.outlineDepth, heldDepth_);
+    place(held);
+    context_.outlineDepth = depth;
 }
 
 void Pager::placeWaiting() {
-    LayoutBlock joined = waiting_.take();
-    if (joined.height > 0 || !joined.isEmpty() || !joined.states().empty()) place(joined);
+    hold(waiting_.take());
 }
 
 void Pager::place(LayoutBlock& block) {
@@ -70,6 +103,13 @@ void Pager::place(LayoutBlock& block) {
         if (block.height <= room) {
             drawBody(block, block.height);
             return;
+        }
+        if (hasBody_ && room > 0 && block.fillsRoom) {
+            if (std::optional<LayoutBlock> top = block.splitOff(room, pageRoom_)) {
+                drawBody(*top, top->height);
+                breakPage(block);
+                continue;
+            }
         }
         if (hasBody_ && (block.height <= pageRoom_ || room <= 0)) {
             breakPage(block);
@@ -102,11 +142,14 @@ void Pager::breakPage(const LayoutBlock& next) {
     startPage(state ? state : placed_);
 }
 
-// The block's own outline nodes come before the page's, so that a page
-// opened by a group's header lists under that group.
+// The nodes of the groups the block opens come before the page's, so that a
+// page opened by a group's header lists under that group; the nodes below the
+// page's level (its sub-reports') come after it, under the page they print on.
 void Pager::drawBody(const LayoutBlock& block, Micro height) {
-    for (const OutlineMark& m : block.outline())
+    for (const OutlineMark& m : block.outline()) {
+        if (m.level > context_.outlineDepth) addPageNode();
         context_.document.addOutline({m.title, number_ - 1, m.level});
+    }
     addPageNode();
     drawAtCursor(block, height);
     // A band placed makes the page one with a body, whether it drew or not.
@@ -131,6 +174,7 @@ void Pager::newPage() {
         kept_.back().markBreak();
         return;
     }
+    placeHeld();
     if (!page_ || !hasBody_) return;
     finishPage();
     startPage(placed_);
@@ -139,7 +183,10 @@ void Pager::newPage() {
 // A group kept together takes the headers waiting above it along.
 void Pager::beginKeep() {
     BlockStack stack;
-    if (kept_.empty()) std::swap(stack, waiting_);
+    if (kept_.empty()) {
+        placeHeld();
+        std::swap(stack, waiting_);
+    }
     kept_.push_back(std::move(stack));
 }
 
@@ -155,7 +202,8 @@ void Pager::finish() {
     while (!kept_.empty())
         endKeep();
     if (!page_) startPage(placed_);
-    placeWaiting();
+    if (waiting_.waiting()) placeWaiting();
+    placeHeld();
     finishPage();
 }
 

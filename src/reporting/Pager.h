@@ -35,7 +35,9 @@ struct PageGeometry {
 // does not fit in the room left moves to the next page (the page footer
 // closes the page it leaves); one that fits exactly stays; one taller than
 // a page is split between its lines and continues on the following pages.
-// A block that keeps with the next waits for it. Each page gets an outline
+// A block that keeps with the next waits for it. In a report whose bands
+// may keep with the line above them, each block is held until the next
+// arrives. Each page gets an outline
 // node, under the group it continues; under its header go the headers the
 // run's state at the top of its body says are printed again.
 class Pager : public BlockSink {
@@ -49,6 +51,10 @@ public:
     void beginKeep() override;
     void endKeep() override;
 
+    // Holds each block until the next arrives: a report with bands that keep
+    // with the line above them (its group totals).
+    void holdEachBlock() { holdsBlocks_ = true; }
+
     // Opens a page whose body goes on in `state`.
     void startPage(const std::shared_ptr<const RunState>& state = {});
     // Closes the last page (opening one first when there is none).
@@ -56,6 +62,9 @@ public:
 
 private:
     void place(LayoutBlock& block);
+    // Places the block held so far and holds `block` in its stead.
+    void hold(LayoutBlock block);
+    void placeHeld();
     void placeWaiting();
     void breakPage(const LayoutBlock& next);
     void drawBody(const LayoutBlock& block, Micro height);
@@ -75,7 +84,11 @@ private:
     bool hasBody_ = false;
     bool pageNodePending_ = false;
     std::vector<BlockStack> kept_;
-    BlockStack waiting_;                      // headers waiting for the line they keep with
+    BlockStack waiting_;  // headers waiting for the line they keep with
+    BlockStack held_;     // the last block, and those keeping with it
+    bool holding_ = false;
+    bool holdsBlocks_ = false;
+    int heldDepth_ = 0;                       // the group depth the held block was laid out at
     std::shared_ptr<const RunState> placed_;  // the state where the body placed so far ends
 };
 

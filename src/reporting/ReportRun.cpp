@@ -1,5 +1,7 @@
 #include "ReportRun.h"
 
+#include <algorithm>
+
 #include "Band.h"
 #include "BodyWalker.h"
 #include "LayoutContext.h"
@@ -27,6 +29,9 @@ ReportRun::ReportRun(Report& report, Document& document, std::function<void(int 
     context_->outline = report.outlineEnabled;
     PageFrame& frame = *this;
     pager_ = std::make_unique<Pager>(*context_, geometryOf(report), frame, std::move(pageDone));
+    const std::vector<Band*> bands = report.allBands();
+    if (std::any_of(bands.begin(), bands.end(), [](const Band* b) { return b->staysWithRows; }))
+        pager_->holdEachBlock();
     walker_ = std::make_unique<BodyWalker>(*context_, report, *pager_, BodyWalker::Mode::Main);
     frameLayout_ =
         std::make_unique<BandLayout>(*context_, report.pipeline, BandLayout::Sums::Placed);

@@ -641,13 +641,18 @@ private:
         texts.all = units_.back();
     }
 
-    // A static band shows the memo lines above its bottom, may show the one
+    // A static band's memo does not grow: it shows the lines its box holds
+    // (at least one), those above the band's bottom, may show the one
     // crossing it (cut there), and none below.
     TextInfo memoLineInfo(int i, int memo, int line) const {
         TextInfo info;
         info.row = i;
         if (d_.dynamic) return info;
         const Micro lh = estimate_.lineHeight(memo), bottom = row(i).staticHeight;
+        if (line >= std::max<Micro>(1, memoHeight / lh)) {
+            info.minCount = info.maxCount = 0;
+            return info;
+        }
         if ((line + 1) * lh <= bottom) return info;
         info.minCount = 0;
         info.maxCount = line * lh < bottom ? 1 : 0;

@@ -63,6 +63,41 @@ TEST_F(InvoiceGroups, AGroupThatReprintsItsHeaderShowsItOnEveryPage) {
     EXPECT_EQ(only(QStringLiteral("Item 1.8")).y, 20.0);
 }
 
+// A sub-report's node lists under the page it prints on, within its own
+// group: in the header that opens the group, and in the first row of a page.
+TEST_F(InvoiceGroups, ASubReportsOutlineNodeListsUnderItsOwnGroupAndPage) {
+    costs.setSqlText(QStringLiteral("SELECT DESCRICAO \"Objeto de Custo\" FROM CUSTO"));
+    scratch.run(QStringLiteral("INSERT INTO CUSTO VALUES (1, 1, 'Custo')"));
+    costs.open();
+    Band* detail = report.band(BandKind::Detail);
+    for (auto [band, caption] : {std::pair{group->header(), "Impostos"}, {detail, "Custos"}}) {
+        auto* sub = band->add<SubReport>(QStringLiteral("pp") + QLatin1String(caption));
+        sub->setBounds(0, 5, 100, 5);
+        sub->pipeline = &costPipeline;
+        sub->outlineCaption = QLatin1String(caption);
+        text(sub->addBand(BandKind::Detail, QStringLiteral("ppSubDetail"), 5),
+             QStringLiteral("Objeto de Custo"), 60, 0, 30, 4);
+        // The items' sub-report prints for the first item of page 2 only.
+        if (band == detail)
+            QObject::connect(detail, &Band::beforePrint, [this, sub] {
+                sub->visible = items.fieldByName("ITEM").asInteger() == 8;
+            });
+    }
+    const QString dump = run();
+    ASSERT_EQ(only(QStringLiteral("Item 1.8")).page, 2);
+    EXPECT_TRUE(
+        dump.endsWith(QStringLiteral("outline\n"
+                                     "\"1\" -> page 1\n"
+                                     "  \"Página 1\" -> page 1\n"
+                                     "    \"Impostos\" -> page 1\n"
+                                     "  \"Página 2\" -> page 2\n"
+                                     "    \"Custos\" -> page 2\n"
+                                     "\"2\" -> page 3\n"
+                                     "  \"Página 3\" -> page 3\n"
+                                     "    \"Impostos\" -> page 3\n")))
+        << dump.toStdString();
+}
+
 TEST_F(Layout, ABandThatFillsThePageExactlyStaysAndOneABitTallerMoves) {
     struct Case {
         double detailHeight;

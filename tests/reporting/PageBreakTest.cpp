@@ -341,36 +341,104 @@ TEST(BreakCases, ASubReportAtTheTopOfItsBandKeepsItsTitleWhole) {
 }
 
 // A sub-report's title does not stand alone at the foot of a page: it goes
-// on with the first line under it.
+// on with the first line under it, also when the rows print in the headers of
+// groups kept together.
 TEST(BreakCases, ASubReportsTitleGoesOnWithItsFirstLine) {
-    FreshBreaks f;
-    f.costs.setSqlText(
-        QStringLiteral("SELECT DESCRICAO \"Objeto de Custo\" FROM CUSTO ORDER BY ITEM"));
-    for (int i = 1; i <= 20; ++i)
-        f.scratch.run(QStringLiteral("INSERT INTO CUSTO VALUES (1, %1, 'Custo %1')")
-                          .arg(i, 2, 10, QLatin1Char('0')));
-    // The title ends at 73 mm: the sub-report's title fits (to 81), its first line not (86).
-    f.label(f.report.addBand(BandKind::Title, QStringLiteral("ppTitle"), 58),
-            QStringLiteral("Título"), 0, 0, 50, 5);
-    Band* detail = f.report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 5);
-    detail->printHeight = PrintHeight::Dynamic;
-    auto* sub = detail->add<SubReport>(QStringLiteral("ppSubReport"));
-    sub->setBounds(0, 0, 90, 5);
-    sub->pipeline = &f.costPipeline;
-    f.label(sub->addBand(BandKind::Title, QStringLiteral("ppSubTitle"), 8),
-            QStringLiteral("Objeto"), 0, 0, 40, 4);
-    f.text(sub->addBand(BandKind::Detail, QStringLiteral("ppSubDetail"), 5),
-           QStringLiteral("Objeto de Custo"), 0, 0, 60, 4);
-    f.addItems(1, 1);
-    f.costs.open();
-    f.run();
-    EXPECT_EQ(f.only(QStringLiteral("Objeto")).page, 2);
-    EXPECT_EQ(f.bodyOn(2).mid(0, 2), (QStringList{"Objeto", "Custo 01"}));
-    f.expectEachOnceInOrder(QStringLiteral("Custo "), 20);
-    f.expectNothingCrossesTheFooter();
+    for (bool rowsInHeaders : {false, true}) {
+        SCOPED_TRACE(rowsInHeaders ? "rows in group headers" : "rows in details");
+        FreshBreaks f;
+        f.costs.setSqlText(
+            QStringLiteral("SELECT DESCRICAO \"Objeto de Custo\" FROM CUSTO ORDER BY ITEM"));
+        for (int i = 1; i <= 20; ++i)
+            f.scratch.run(QStringLiteral("INSERT INTO CUSTO VALUES (1, %1, 'Custo %1')")
+                              .arg(i, 2, 10, QLatin1Char('0')));
+        // The title ends at 73 mm: the sub-report's title fits (to 81), its first line not (86).
+        f.label(f.report.addBand(BandKind::Title, QStringLiteral("ppTitle"), 58),
+                QStringLiteral("Título"), 0, 0, 50, 5);
+        Band* detail = f.report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 5);
+        detail->printHeight = PrintHeight::Dynamic;
+        auto* sub = detail->add<SubReport>(QStringLiteral("ppSubReport"));
+        sub->setBounds(0, 0, 90, 5);
+        sub->pipeline = &f.costPipeline;
+        f.label(sub->addBand(BandKind::Title, QStringLiteral("ppSubTitle"), 8),
+                QStringLiteral("Objeto"), 0, 0, 40, 4);
+        Band* row = sub->addBand(BandKind::Detail, QStringLiteral("ppSubDetail"), 5);
+        if (rowsInHeaders) {
+            row->height = 0;
+            Group* group =
+                sub->addGroup(QStringLiteral("ppSubGroup"), QStringLiteral("Objeto de Custo"));
+            group->keepTogether = true;
+            row = group->addHeader(QStringLiteral("ppSubGroupHeader"), 5);
+        }
+        f.text(row, QStringLiteral("Objeto de Custo"), 0, 0, 60, 4);
+        f.addItems(1, 1);
+        f.costs.open();
+        f.run();
+        EXPECT_EQ(f.only(QStringLiteral("Objeto")).page, 2);
+        EXPECT_EQ(f.bodyOn(2).mid(0, 2), (QStringList{"Objeto", "Custo 01"}));
+        f.expectEachOnceInOrder(QStringLiteral("Custo "), 20);
+        f.expectNothingCrossesTheFooter();
+    }
 }
 
-// A static band keeps its height: a memo growing in it is cut at its bottom.
+// A group's totals stay under the last line they sum, at the foot of a page
+// or, without room there, with that line on the next page; a sub-report under
+// them without room goes on to the next page whole, one taller than a page
+// begins under them.
+TEST(BreakCases, ATotalStaysWithTheLastLineAndItsSubReportGoesOn) {
+    struct Case {
+        const char* name;
+        int items, rows;
+        int totalPage, subReportPage;
+    };
+    // Items fill the body from 15 mm, 10 mm each; the total takes 5 mm, the
+    // sub-report's title 8 and its rows 5 mm each.
+    const Case cases[] = {
+        {"short sub-report without room", 6, 3, 1, 2},
+        {"sub-report taller than a page", 4, 20, 1, 1},
+        {"total without room", 7, 3, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshBreaks f;
+        f.costs.setSqlText(
+            QStringLiteral("SELECT DESCRICAO \"Objeto de Custo\" FROM CUSTO ORDER BY ITEM"));
+        for (int i = 1; i <= c.rows; ++i)
+            f.scratch.run(QStringLiteral("INSERT INTO CUSTO VALUES (1, %1, 'Custo %1')")
+                              .arg(i, 2, 10, QLatin1Char('0')));
+        Group* group = f.report.addGroup(QStringLiteral("ppGroup1"), QStringLiteral("NOTA"));
+        f.text(f.report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 10),
+               QStringLiteral("NOME"), 0, 0, 50, 5);
+        Band* footer = group->addFooter(QStringLiteral("ppGroupFooter"), 10);
+        footer->printHeight = PrintHeight::Dynamic;
+        footer->staysWithRows = true;
+        f.label(footer, QStringLiteral("Total"), 0, 0, 20, 4);
+        auto* sub = footer->add<SubReport>(QStringLiteral("ppSubReport"));
+        sub->setBounds(0, 5, 90, 5);
+        sub->pipeline = &f.costPipeline;
+        f.label(sub->addBand(BandKind::Title, QStringLiteral("ppSubTitle"), 8),
+                QStringLiteral("Distribuição"), 0, 0, 40, 4);
+        f.text(sub->addBand(BandKind::Detail, QStringLiteral("ppSubDetail"), 5),
+               QStringLiteral("Objeto de Custo"), 0, 0, 60, 4);
+        f.addItems(1, c.items);
+        f.costs.open();
+        f.run();
+        const TextOp last = f.only(QStringLiteral("Item 1.%1").arg(c.items));
+        const TextOp total = f.only(QStringLiteral("Total"));
+        EXPECT_EQ(total.page, c.totalPage);
+        EXPECT_EQ(last.page, total.page);
+        EXPECT_EQ(total.y, last.y + 10);
+        const TextOp title = f.only(QStringLiteral("Distribuição"));
+        EXPECT_EQ(title.page, c.subReportPage);
+        EXPECT_EQ(title.y, c.subReportPage == total.page ? total.y + 5 : BodyTop);
+        EXPECT_EQ(f.only(QStringLiteral("Custo 01")).page, c.subReportPage);
+        f.expectEachOnceInOrder(QStringLiteral("Custo "), c.rows);
+        f.expectNothingCrossesTheFooter();
+    }
+}
+
+// A static band keeps its height: nothing it draws passes its bottom, and
+// the next row starts there.
 TEST_F(Breaks, AStaticBandCutsWhatGrowsBelowIt) {
     Band* detail = report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 10);
     memo(detail, 0, 40, 10);
@@ -387,6 +455,24 @@ TEST_F(Breaks, AStaticBandCutsWhatGrowsBelowIt) {
         }
     EXPECT_FALSE(find(QStringLiteral("Linha 01")).empty());
     EXPECT_TRUE(find(QStringLiteral("Linha 06")).empty());
+}
+
+// A static band keeps its design: a memo that would grow shows the lines its
+// box holds, and what is placed relative to it stays where it was designed.
+TEST_F(Breaks, AStaticBandKeepsWhatIsPlacedUnderAMemoThatWouldGrow) {
+    Band* detail = report.addBand(BandKind::Detail, QStringLiteral("ppDetail"), 10);
+    DBMemo* m = memo(detail, 0, 40, 8);
+    text(detail, QStringLiteral("NOME"), 0, 5, 40, 4)->shiftRelativeTo = m;
+    scratch.run(QStringLiteral("INSERT INTO ITEM VALUES (1, 1, 'a', 1, 0, '%1'),"
+                               " (1, 2, 'b', 1, 0, 'Um%2Dois%2Tres'), (1, 3, 'c', 1, 0, NULL)")
+                    .arg(QStringLiteral("\n\n\n"), QStringLiteral("\n")));
+    run();
+    for (const auto& [name, row] : {std::pair{"a", 0}, {"b", 1}, {"c", 2}}) {
+        const TextOp placed = only(QString::fromLatin1(name));
+        EXPECT_EQ(placed.y, BodyTop + 10 * row + 5) << name;
+    }
+    EXPECT_EQ(only(QStringLiteral("Um")).y, BodyTop + 10);
+    EXPECT_TRUE(find(QStringLiteral("Dois")).empty());
 }
 
 // A group header does not stand alone at the foot of a page: it goes on with

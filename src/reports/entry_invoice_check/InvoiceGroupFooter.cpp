@@ -29,6 +29,9 @@ void EntryInvoiceReport::buildInvoiceGroupFooter() {
     Band* band = ppGroupFooterBand1 =
         ppGroup1->addFooter(QStringLiteral("ppGroupFooterBand1"), 10.1);
     band->printHeight = PrintHeight::Dynamic;
+    // The totals stay under the last item line; a distribution without room
+    // under them goes on to the next page.
+    band->staysWithRows = true;
     rule(band, "ppLine1", {0.3, 0.0, 282.8, 0.3});
     label(band, "ppLabel33", QCoreApplication::translate("EntryInvoiceReport", "Total"),
           {1.3, 0.5, 5.8, 2.9}, arial(7, "b"));

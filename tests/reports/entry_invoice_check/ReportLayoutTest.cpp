@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "DemoModel.h"
@@ -173,6 +174,50 @@ TEST_F(ReportLayoutTest, EachInvoiceStartsAPageAndALongOneKeepsItsHeaderOnTheFir
         EXPECT_TRUE(std::any_of(time.begin(), time.end(), [&](const Text& t) {
             return t.page == page && printed.match(t.text).hasMatch();
         })) << page;
+    }
+}
+
+// Each sub-report's node lists under its own invoice, on the page it prints
+// on: in the archive, the viewer and the PDF, which all take the document's.
+TEST_F(ReportLayoutTest, SubReportOutlineNodesListUnderTheirOwnInvoice) {
+    const Document& document = run(report, wholeYear());
+    const OutlineNode* invoice = nullptr;
+    const OutlineNode* page = nullptr;
+    int taxSummaries = 0;
+    for (const OutlineNode& node : document.outline()) {
+        if (node.level == 0) invoice = &node;
+        if (node.level == 1) page = &node;
+        if (node.level < 2) continue;
+        taxSummaries += node.title == QStringLiteral("Tributações");
+        SCOPED_TRACE(node.title.toStdString() + " on page " + std::to_string(node.page + 1));
+        ASSERT_TRUE(invoice && page);
+        EXPECT_EQ(page->page, node.page);
+        EXPECT_LE(invoice->page, node.page);
+    }
+    EXPECT_GT(taxSummaries, 1);
+}
+
+// No page begins with an invoice's totals apart from its last item line, and
+// none ends with the tax summary's title apart from its first line.
+TEST_F(ReportLayoutTest, TotalsAndTheTaxSummarysTitleStayWithTheirLines) {
+    const std::vector<Text> all = texts(wholeYear());
+    constexpr double bodyTop = margin + 41.8, bodyBottom = 210 - margin - 13.0;
+    std::map<int, std::pair<Text, Text>> firstAndLast;
+    for (const Text& t : all) {
+        if (t.y < bodyTop || t.y >= bodyBottom) continue;
+        auto [it, added] = firstAndLast.try_emplace(t.page, t, t);
+        if (t.y < it->second.first.y) it->second.first = t;
+        if (t.y > it->second.second.y) it->second.second = t;
+    }
+    ASSERT_GT(firstAndLast.size(), 10u);
+    int totals = 0;
+    for (const Text& t : find(all, QStringLiteral("Total"), 1.3))
+        totals += t.points == 7;
+    EXPECT_GT(totals, 10);
+    for (const auto& [page, lines] : firstAndLast) {
+        EXPECT_FALSE(lines.first.text == QStringLiteral("Total") && lines.first.points == 7)
+            << "page " << page;
+        EXPECT_NE(lines.second.text, QStringLiteral("Tributações")) << "page " << page;
     }
 }
 
