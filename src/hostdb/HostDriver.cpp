@@ -5,6 +5,7 @@
 #include "SchemaCheck.h"
 #include "ServerLogin.h"
 #include "SessionRights.h"
+#include "SessionTables.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
 #include "db/postgres/ServerUrl.h"
@@ -45,6 +46,7 @@ void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams&
     if (!accountPasswordMatches(connection.handle(), user, password)) throw logonDenied();
     connection.hostSettings().clockOffsetSeconds = clockOffset(connection.handle());
     rights->load(connection.handle(), user, {});
+    createSessionTables(connection.handle());
     connection.setUserName(user);
     connection.hostSettings().userName = user;
     installRoutines(connection, user, rights);
