@@ -737,6 +737,10 @@
         <comment>period: first day to last day</comment>
         <translation>%1 to %2</translation>
     </message>
+    <message>
+        <source>Empresa %1 não está entre as empresas do usuário.</source>
+        <translation>Company %1 is not among the user&apos;s companies.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Single_Form5</name>
@@ -762,10 +766,6 @@
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date and time differ too much from this computer&apos;s.</translation>
-    </message>
-    <message>
-        <source>Empresa %1 não está entre as empresas do usuário.</source>
-        <translation>Company %1 is not among the user&apos;s companies.</translation>
     </message>
     <message>
         <source>O usuário não tem permissão para imprimir este relatório.</source>

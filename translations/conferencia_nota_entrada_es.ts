@@ -737,6 +737,10 @@
         <comment>period: first day to last day</comment>
         <translation>%1 a %2</translation>
     </message>
+    <message>
+        <source>Empresa %1 não está entre as empresas do usuário.</source>
+        <translation>La empresa %1 no está entre las empresas del usuario.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Single_Form5</name>
@@ -762,10 +766,6 @@
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>La fecha/hora del servidor difiere demasiado de la del equipo local.</translation>
-    </message>
-    <message>
-        <source>Empresa %1 não está entre as empresas do usuário.</source>
-        <translation>La empresa %1 no está entre las empresas del usuario.</translation>
     </message>
     <message>
         <source>O usuário não tem permissão para imprimir este relatório.</source>

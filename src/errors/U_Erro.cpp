@@ -109,21 +109,18 @@ void TF_Erro::retranslateUi() {
 
 void TF_Erro::Translate(QObject*, const std::exception& error) {
     const QString message = QString::fromUtf8(error.what());
-    // With no one at the screen (an unattended run) the translated message
-    // goes where the run's messages go, and no window waits for a click.
-    ui::Application* app = ui::Application::instance();
-    if (app && app->unattended()) {
-        sMensagemTecnica = message;
-        translateMessage(message);
-        app->showError(Memo1->toPlainText());
-        return;
-    }
     if (message.contains(accountingMarker, Qt::CaseSensitive)) {
-        listInconsistencies();
+        listInconsistencies(message);
         return;
     }
     sMensagemTecnica = message;
-    translateMessage(message);
+    Memo1->setPlainText(serverText(message));
+    // With no one at the screen (an unattended run) the translated message
+    // goes where the run's messages go, and no window waits for a click.
+    if (ui::Application* app = ui::Application::instance(); app && app->unattended()) {
+        app->showError(Memo1->toPlainText());
+        return;
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     Memo1->setFocus();
@@ -131,31 +128,37 @@ void TF_Erro::Translate(QObject*, const std::exception& error) {
 }
 
 // The server's text for the error, its line breaks whatever they were.
-void TF_Erro::translateMessage(const QString& message) {
+QString TF_Erro::serverText(const QString& message) {
     db::Query q(alias);
     q.setSqlText(QStringLiteral("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual"));
     q.paramByName(QStringLiteral("1")).setString(message);
     q.open();
     QString text = q.fieldByName(QStringLiteral("mensagem")).asString();
-    text.replace(crlf, QStringLiteral("\n")).replace(u'\r', u'\n');
-    Memo1->setPlainText(text);
+    return text.replace(crlf, QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
 // The online accounting's error: the server records its inconsistencies, a
 // fresh window lists them when there are any, and the records are cleared
-// however the listing ends; an error of the listing goes on afterwards.
-void TF_Erro::listInconsistencies() {
+// however the listing ends; an error of the listing goes on afterwards. With
+// no one at the screen the error's message goes where the run's messages go
+// in place of the window, and the server's records are kept and cleared all
+// the same, so that the session's next check finds nothing pending.
+void TF_Erro::listInconsistencies(const QString& message) {
     execute(recordBlock);
     std::exception_ptr failure;
     TF_ProcessarContabilizacaoInconsistencia* window = nullptr;
     try {
         ui::Application* app = ui::Application::instance();
         if (!app) throw std::logic_error("the error dialog needs the library's ui::Application");
-        window = app->create<TF_ProcessarContabilizacaoInconsistencia>();
-        F_ProcessarContabilizacaoInconsistencia = window;
-        window->Q_Inconsistencia->close();
-        window->Q_Inconsistencia->open();
-        if (!window->Q_Inconsistencia->isEmpty()) window->exec();
+        if (app->unattended()) {
+            app->showError(serverText(message));
+        } else {
+            window = app->create<TF_ProcessarContabilizacaoInconsistencia>();
+            F_ProcessarContabilizacaoInconsistencia = window;
+            window->Q_Inconsistencia->close();
+            window->Q_Inconsistencia->open();
+            if (!window->Q_Inconsistencia->isEmpty()) window->exec();
+        }
     } catch (...) {
         failure = std::current_exception();
     }

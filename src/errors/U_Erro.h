@@ -44,8 +44,8 @@ public:
 
 private:
     void retranslateUi();
-    void translateMessage(const QString& message);
-    void listInconsistencies();
+    static QString serverText(const QString& message);
+    void listInconsistencies(const QString& message);
 };
 
 extern TF_Erro* F_Erro;

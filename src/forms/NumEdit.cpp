@@ -191,17 +191,19 @@ TNumEdit::KeyStep TNumEdit::PlaceDecimalSeparator(QChar key) {
     return KeyStep::Pass;
 }
 
-// Only characters that go into the text are kept from overflowing the decimal
-// part: copying, cutting, pasting (whose characters come through here one by
-// one) and Backspace leave the digits alone.
+// A full decimal part takes no more characters. With the caret inside it, a
+// character that goes into the text pushes the last decimal out; copying,
+// cutting, pasting (whose characters then come through here one by one) and
+// Backspace leave the digits alone. With the caret at its end, everything
+// but Backspace is refused: pasting there would only toggle the sign.
 TNumEdit::KeyStep TNumEdit::KeepDecimalPlaces(QChar key) {
-    if (isEditingKey(key)) return KeyStep::Pass;
     const QString current = text();
     const qsizetype p = current.indexOf(decimalSeparator()) + 1;  // 1-based, 0 when absent
     const int caret = CaretPos();
     if (p == 0 || caret < p || current.size() - p < FDecimals || hasSelectedText())
         return KeyStep::Pass;
-    if (caret == current.size()) return KeyStep::Refused;
+    if (caret == current.size()) return key == kBackspace ? KeyStep::Pass : KeyStep::Refused;
+    if (isEditingKey(key)) return KeyStep::Pass;
     setText(current.left(current.size() - 1));
     setCursorPosition(caret);
     return KeyStep::Pass;
@@ -285,9 +287,9 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
             TypeChar(c);
         return;
     }
-    if (event->matches(QKeySequence::Paste)) {  // Shift+Insert
+    if (event->matches(QKeySequence::Paste)) {  // Shift+Insert, as Ctrl+V
         event->accept();
-        PasteFrom(QClipboard::Clipboard);
+        ApplyRule(QChar(kCtrlV));
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -314,7 +316,7 @@ void TNumEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     for (QAction* item : menu->actions()) {
         if (!disconnect(item, SIGNAL(triggered()), this, SLOT(paste()))) continue;
-        connect(item, &QAction::triggered, this, [this] { PasteFrom(QClipboard::Clipboard); });
+        connect(item, &QAction::triggered, this, [this] { ApplyRule(QChar(kCtrlV)); });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

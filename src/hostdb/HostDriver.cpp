@@ -5,6 +5,7 @@
 #include "SchemaCheck.h"
 #include "ServerLogin.h"
 #include "SessionRights.h"
+#include "SessionTables.h"
 #include "db/ConnectionParams.h"
 #include "db/Error.h"
 #include "db/postgres/ServerUrl.h"
@@ -18,20 +19,23 @@ db::Error logonDenied() {
     return db::Error(QStringLiteral("ORA-01017: invalid username/password; logon denied"));
 }
 
-// A login that met a missing table: which of the host's tables the file
-// lacks, so that the user knows it is an incomplete or foreign database.
-db::Error incompleteDatabase(sqlite3* db, const QString& file, const db::Error& original) {
-    const QStringList missing = missingHostTables(db);
-    if (missing.isEmpty()) return original;
-    QString text = original.message() + QStringLiteral(": ") + file;
+// A file is opened for writing (which turns on its write-ahead log) only
+// once it is known to hold the host's tables: another program's database,
+// or an empty file, is left as it was, and the message says which of the
+// host's tables it lacks.
+void checkHostFile(db::sqlite::SqliteConnection& file, const db::ConnectionParams& params) {
+    const QStringList missing = missingHostTables(file.handle());
+    if (missing.isEmpty()) return;
+    QString text = QStringLiteral("ORA-00942: table or view does not exist: ") +
+                   params.value(QStringLiteral("SERVER NAME"));
     if (missing.size() == hostTables().size())
-        return db::Error(text + QStringLiteral(" holds none of the host's tables"));
+        throw db::Error(text + QStringLiteral(" holds none of the host's tables"));
     constexpr qsizetype shown = 5;
     text += QStringLiteral(" lacks the host's table%1 %2")
                 .arg(missing.size() > 1 ? QStringLiteral("s") : QString(),
                      missing.mid(0, shown).join(QStringLiteral(", ")));
     if (missing.size() > shown) text += QStringLiteral(" and %1 more").arg(missing.size() - shown);
-    return db::Error(text);
+    throw db::Error(text);
 }
 
 void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams& params) {
@@ -39,15 +43,10 @@ void logIn(db::sqlite::SqliteConnection& connection, const db::ConnectionParams&
     const QString password = params.value(QStringLiteral("PASSWORD"));
     if (user.isEmpty()) throw logonDenied();
     auto rights = std::make_shared<SessionRights>();
-    try {
-        if (!accountPasswordMatches(connection.handle(), user, password)) throw logonDenied();
-        connection.hostSettings().clockOffsetSeconds = clockOffset(connection.handle());
-        rights->load(connection.handle(), user, {});
-    } catch (const db::Error& e) {
-        if (e.serverCode() != 942) throw;
-        throw incompleteDatabase(connection.handle(), params.value(QStringLiteral("SERVER NAME")),
-                                 e);
-    }
+    if (!accountPasswordMatches(connection.handle(), user, password)) throw logonDenied();
+    connection.hostSettings().clockOffsetSeconds = clockOffset(connection.handle());
+    rights->load(connection.handle(), user, {});
+    createSessionTables(connection.handle());
     connection.setUserName(user);
     connection.hostSettings().userName = user;
     installRoutines(connection, user, rights);
@@ -65,7 +64,7 @@ public:
     }
 
 private:
-    std::shared_ptr<db::Driver> file_ = db::sqlite::makeOracleDriver(logIn);
+    std::shared_ptr<db::Driver> file_ = db::sqlite::makeOracleDriver(logIn, checkHostFile);
     std::shared_ptr<db::Driver> server_ = makeServerLoginDriver();
 };
 

@@ -13,6 +13,9 @@ CREATE TABLE "KORVA.CONFIG_KORVA" (
     DATA_SISTEMA_CUSTO_NE DATE
 );
 
+-- KORVA.KORVA_SESSION and KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO hold one
+-- session's rows: each connection gets its own temporary copy of them at
+-- login (SessionTables.cpp), and the file's tables stay empty.
 CREATE TABLE "KORVA.KORVA_SESSION" (
     NAME VARCHAR2(100),
     C_VALUE VARCHAR2(4000),

@@ -48,20 +48,17 @@ void tell(const QString& text) {
 }
 
 // The fields take the filters; what their exit handlers raise is reported.
+// The window's own checks (a company its list does not offer among them)
+// run when its button is pressed.
 bool fillFields(TF_Relatorio_Conferencia_Nota_Entrada& window, const ReportFileRequest& request) {
-    bool offered = false;
     try {
-        offered = window.setFilters(filtersOf(request));
+        window.setFilters(filtersOf(request));
     } catch (...) {
         if (ui::Application* app = ui::Application::instance())
             app->handleException(&window, std::current_exception());
         return false;
     }
-    if (!offered)
-        tell(QCoreApplication::translate("library",
-                                         "Empresa %1 não está entre as empresas do usuário.")
-                 .arg(request.company));
-    return offered;
+    return true;
 }
 
 }  // namespace

@@ -344,9 +344,16 @@ void TF_PesquisaGlobal5Report::prepareColumns() {
     if (names.size() > (multi ? GridColumns : GridColumns - 1))
         throw std::length_error("more result columns than the grid shows");
     activePosition_ = -1;
+    flagColumn_ = -1;
     int selPosition = -1;
     for (int i = 0; i < names.size(); ++i) {
         const QString raised = asciiUpper(names[i]);
+        // The flag's column is found whatever the case of its name, as the
+        // filter's condition finds it; only the name given in capitals takes
+        // it out of the column list.
+        if (!p.nomeCampoAtivo.isEmpty() &&
+            names[i].compare(p.nomeCampoAtivo, Qt::CaseInsensitive) == 0)
+            flagColumn_ = i;
         if (raised == p.nomeCampoAtivo) activePosition_ = i;
         if (multi && raised == u"SEL") selPosition = i;
     }
@@ -539,8 +546,8 @@ void TF_PesquisaGlobal5Report::Localizar1Click(QObject*) {
 }
 
 QColor TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(int row) const {
-    if (!pnlAtivo->isVisibleTo(this) || activePosition_ < 0) return Qt::black;
-    return Query->displayTextAt(row, activePosition_) == u"1" ? QColor(Qt::black) : QColor(Qt::red);
+    if (!pnlAtivo->isVisibleTo(this) || flagColumn_ < 0) return Qt::black;
+    return Query->displayTextAt(row, flagColumn_) == u"1" ? QColor(Qt::black) : QColor(Qt::red);
 }
 
 void TF_PesquisaGlobal5Report::showEvent(QShowEvent* event) {

@@ -137,7 +137,10 @@ private:
     void markAll(int how);
 
     SearchControls controls_;
+    // The flag's column as the column list knows it (hidden from the grid and
+    // the list), and as the colours read it.
     int activePosition_ = -1;
+    int flagColumn_ = -1;
     bool showing_ = false;
     bool autoWidths_ = true;
 };

@@ -190,6 +190,32 @@ TEST_F(ErrorDialogTest, TheAccountingBranchListsWhatWasRecordedAndClearsIt) {
     EXPECT_TRUE(standardErrors.isEmpty()) << standardErrors.join(u'\n').toStdString();
 }
 
+// An unattended run: the message goes where the run's messages go, in place
+// of the window, between the recording and the reset on the server.
+TEST_F(ErrorDialogTest, WithNoOneAtTheScreenTheAccountingBranchStillRecordsAndResets) {
+    app.setUnattended(true);
+    const QString check =
+        QStringLiteral("BEGIN KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.VALIDA_CONTABILIZACAO; END;");
+    leavePending(QStringLiteral("Conta contábil não informada"), 1);
+    leavePending(QStringLiteral("Histórico padrão inexistente"), 2);
+    QList<qint64> recordedWhenTold;
+    app.setMessageObserver([&](ui::MessageKind, const QString&, const QString& text) {
+        standardErrors << text;
+        recordedWhenTold << recordedRows();
+    });
+    ModalUser listUser("F_ProcessarContabilizacaoInconsistencia", [](QDialog&) {});
+    clickFailing(check);
+
+    EXPECT_EQ(listUser.shown, 0);
+    EXPECT_EQ(dialogUser.shown, 0);
+    ASSERT_EQ(standardErrors.size(), 1);
+    EXPECT_TRUE(standardErrors[0].contains(u"CTB_ONLINE")) << standardErrors[0].toStdString();
+    EXPECT_EQ(recordedWhenTold, QList<qint64>{2});
+    EXPECT_EQ(recordedRows(), 0);
+    EXPECT_TRUE(F_Erro->sMensagemTecnica.isEmpty());
+    EXPECT_NO_THROW(execute(check));
+}
+
 TEST_F(ErrorDialogTest, AFailingListingIsClearedUpAndItsErrorGoesOn) {
     // The session may no longer read the recorded rows (but still clear them).
     const QString grant = QStringLiteral(

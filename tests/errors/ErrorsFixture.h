@@ -84,7 +84,6 @@ protected:
         F_Erro = app.create<TF_Erro>();
         app.setExceptionHook(
             [](QObject* sender, const std::exception& e) { F_Erro->Translate(sender, e); });
-        native(QStringLiteral("DELETE FROM \"KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\""));
     }
     ~ErrorsFixture() override {
         ui::release(F_Erro);
@@ -118,8 +117,17 @@ protected:
         db::sqlite::SqliteConnection c(path(), db::sqlite::SqliteConnection::OpenMode::ReadWrite);
         c.executeNative(sql);
     }
-    static qint64 recordedRows() {
-        db::sqlite::SqliteConnection c(path(), db::sqlite::SqliteConnection::OpenMode::ReadWrite);
+    // Runs native SQL on the library's own session, with the rights of the
+    // server's routines: the session's tables hold the session's own rows.
+    void sessionNative(const QString& sql) {
+        db::sqlite::SqliteConnection& c = sessionConnection();
+        const db::sqlite::SqliteConnection::TrustedScope owner(c);
+        c.executeNative(sql);
+    }
+    // The inconsistencies recorded for the library's session.
+    qint64 recordedRows() {
+        db::sqlite::SqliteConnection& c = sessionConnection();
+        const db::sqlite::SqliteConnection::TrustedScope owner(c);
         sqlite3_stmt* count = nullptr;
         sqlite3_prepare_v2(c.handle(),
                            "SELECT COUNT(*) FROM \"KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\"", -1,
@@ -128,6 +136,9 @@ protected:
         const qint64 rows = sqlite3_column_int64(count, 0);
         sqlite3_finalize(count);
         return rows;
+    }
+    db::sqlite::SqliteConnection& sessionConnection() {
+        return dynamic_cast<db::sqlite::SqliteConnection&>(*database.connection());
     }
     // An inconsistency the online accounting leaves pending on this session.
     static void leavePending(const QString& description, int key = 1) {

@@ -48,14 +48,15 @@ QString picture(const char* name) {
 class InconsistencyWindowTest : public ErrorsFixture {
 protected:
     // `rows` recorded inconsistencies, the first with the long description.
-    static void record(int rows) {
-        native(QStringLiteral(
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                   "INSERT INTO \"KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
-                   "SELECT 1, '2024-03-05 00:00:00', i, 'NF ENTRADA', 'DOC' || i, "
-                   "CASE i WHEN 1 THEN '%2' ELSE 'Conta não informada ' || i END FROM n")
-                   .arg(rows)
-                   .arg(longDescription()));
+    void record(int rows) {
+        sessionNative(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO \"KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
+                "SELECT 1, '2024-03-05 00:00:00', i, 'NF ENTRADA', 'DOC' || i, "
+                "CASE i WHEN 1 THEN '%2' ELSE 'Conta não informada ' || i END FROM n")
+                .arg(rows)
+                .arg(longDescription()));
     }
     static void setCompany(int company) {
         execute(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(%1); END;").arg(company));
@@ -128,7 +129,7 @@ TEST_F(InconsistencyWindowTest, TheGridShowsItsColumnsTheCutDescriptionAndTheCou
     EXPECT_EQ(view->model()->index(0, description).data().toString(), longDescription().left(250));
 
     // Reopened by the error dialog with fewer rows, the grid follows.
-    native(
+    sessionNative(
         QStringLiteral("DELETE FROM \"KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO\" WHERE CHAVE > 2"));
     window->Q_Inconsistencia->close();
     window->Q_Inconsistencia->open();

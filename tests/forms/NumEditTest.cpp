@@ -242,7 +242,9 @@ TEST_F(NumEditWindow, TypedCharacters) {
         // part; the editing keys do what they do in any edit.
         {"Backspace inside full decimals", "12,34", 4, -1, 0, 2, {Qt::Key_Backspace}, "12,4", 3, 0},
         {"copy inside full decimals", "12,34", 4, -1, 0, 2, {kCtrl | Qt::Key_C}, "12,34", 4, 0},
-        {"copy after full decimals", "12,34", 5, -1, 0, 2, {kCtrl | Qt::Key_C}, "12,34", 5, 0},
+        // After a full decimal part every character but Backspace is refused.
+        {"copy after full decimals", "12,34", 5, -1, 0, 2, {kCtrl | Qt::Key_C}, "12,34", 5, 1},
+        {"cut after full decimals", "12,34", 5, -1, 0, 2, {kCtrl | Qt::Key_X}, "12,34", 5, 1},
         {"cut of nothing in full decimals",
          "12,34",
          4,
@@ -336,6 +338,9 @@ TEST_F(NumEditWindow, PastedTextGoesThroughTheRule) {
         {"a fraction with no decimals", "2,5", "4", 0, 0, 1, 0, "4", 1},
         {"more decimals than the field", "1,234", "0,00", 0, 0, 4, 2, "0,00", 1},
         {"an editing code", "\x16", "12", 2, -1, 0, 2, "12", 1},
+        // Nothing goes in after a full decimal part, not even a sign.
+        {"a minus after full decimals", "-", "12,34", 5, -1, 0, 2, "12,34", 1},
+        {"a minus inside full decimals", "-", "12,34", 4, -1, 0, 2, "-12,34", 0},
     };
     const auto fromMenu = [this] {
         QContextMenuEvent ask(QContextMenuEvent::Mouse, QPoint(2, 2),

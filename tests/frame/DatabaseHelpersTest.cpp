@@ -53,10 +53,7 @@ protected:
                 "INSERT INTO \"KORVA_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES"
                 " (1, 'Ação comercial ltda'), (2, 'Sem Logo');"
                 "INSERT INTO \"KORVA_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES "
-                "(10, 'Alfa'), (11, 'Beta');"
-                "INSERT INTO \"KORVA.KORVA_SESSION\" VALUES ('*BDE*USER NAME', 'demo', 2), "
-                "('*BDE*LANGUAGE', '2', 1),"
-                " ('X*BDE*Y', 'meio', 0), ('*BDE*A*BDE*B', NULL, 3), ('OUTRO', 'x', 4);"));
+                "(10, 'Alfa'), (11, 'Beta');"));
         }
         storeLogo(1, bitmap());
         hostdb::registerHostDriver();
@@ -151,6 +148,25 @@ TEST_F(DatabaseHelpersTest, Configuration) {
 }
 
 TEST_F(DatabaseHelpersTest, SessionParametersAreHarvestedOnceInOrder) {
+    // What the host leaves in the session it hands over.
+    const struct {
+        const char* name;
+        const char* value;  // empty: NULL, as the host has no empty text
+        int order;
+    } rows[] = {{"*BDE*USER NAME", "demo", 2},
+                {"*BDE*LANGUAGE", "2", 1},
+                {"X*BDE*Y", "meio", 0},
+                {"*BDE*A*BDE*B", "", 3},
+                {"OUTRO", "x", 4}};
+    db::Query insert(QStringLiteral("Data_Base"));
+    insert.setSqlText(QStringLiteral(
+        "insert into korva.korva_session (name, c_value, n_value) values (:n, :c, :o)"));
+    for (const auto& row : rows) {
+        insert.paramByName(QStringLiteral("n")).setString(QString::fromLatin1(row.name));
+        insert.paramByName(QStringLiteral("c")).setString(QString::fromLatin1(row.value));
+        insert.paramByName(QStringLiteral("o")).setInteger(row.order);
+        insert.execute();
+    }
     EXPECT_EQ(SincronizaParametrosSessao(), QStringLiteral("LANGUAGE=2\nUSER NAME=demo\nAB=\n"));
     EXPECT_EQ(SincronizaParametrosSessao(), QString());
     db::Query q(QStringLiteral("Data_Base"));

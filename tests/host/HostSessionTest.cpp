@@ -11,6 +11,8 @@
 #include "QtPrinters.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "db/Session.h"
+#include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -31,10 +33,13 @@ protected:
     }
     static QString file() { return dir->filePath(QStringLiteral("demo.db")); }
 
-    // Rows of a native statement, columns joined by '|', NULL as "<null>".
-    static QStringList rows(const QString& sql) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(file().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Rows of a native statement on the session's own connection (where its
+    // rows of KORVA.KORVA_SESSION are), columns joined by '|', NULL as "<null>".
+    static QStringList rows(const host::HostSession& session, const QString& sql) {
+        auto& connection = dynamic_cast<db::sqlite::SqliteConnection&>(
+            *db::Session::defaultSession().connection(session.handle()));
+        const db::sqlite::SqliteConnection::TrustedScope owner(connection);
+        sqlite3* db = connection.handle();
         sqlite3_stmt* s = nullptr;
         QStringList out;
         if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK)
@@ -49,11 +54,8 @@ protected:
             out << columns.join(u'|');
         }
         sqlite3_finalize(s);
-        sqlite3_close(db);
         return out;
     }
-
-    void TearDown() override { rows(QStringLiteral("DELETE FROM \"KORVA.KORVA_SESSION\"")); }
 
     static QTemporaryDir* dir;
 };
@@ -61,28 +63,29 @@ protected:
 QTemporaryDir* HostSessionTest::dir = nullptr;
 
 TEST_F(HostSessionTest, LeavesTheConnectionParametersButNeverThePassword) {
-    // Rows an earlier run left behind go; rows of others stay.
-    rows(
-        QStringLiteral("INSERT INTO \"KORVA.KORVA_SESSION\" VALUES "
-                       "('*BDE*USER NAME', 'OLD', 0), ('OUTRO*BDE*', 'x', 9)"));
     host::HostSession session;
     session.logIn(file(), QStringLiteral("demo"), password);
     ASSERT_NE(session.handle(), 0u);
     session.enableRole(QStringLiteral("KORVA_USER"), rolePassword);
+    // Rows left behind before go; rows of others stay.
+    rows(session, QStringLiteral("INSERT INTO \"KORVA.KORVA_SESSION\" VALUES "
+                                 "('*BDE*USER NAME', 'OLD', 0), ('OUTRO*BDE*', 'x', 9)"));
     session.writeSessionParameters(2, 1);
 
-    EXPECT_EQ(rows(QStringLiteral("SELECT NAME, C_VALUE, N_VALUE FROM \"KORVA.KORVA_SESSION\" "
-                                  "ORDER BY N_VALUE")),
-              (QStringList{"*BDE*SERVER NAME|" + file() + "|1", "*BDE*USER NAME|DEMO|2",
-                           "*BDE*LANGUAGE|2|3", "*BDE*DEFAULT COMPANY|1|4", "OUTRO*BDE*|x|9"}));
-    EXPECT_TRUE(rows(QStringLiteral("SELECT 1 FROM \"KORVA.KORVA_SESSION\" WHERE C_VALUE LIKE "
-                                    "'%s3nha%' OR NAME LIKE '%PASSWORD%'"))
-                    .isEmpty());
+    EXPECT_EQ(
+        rows(session, QStringLiteral("SELECT NAME, C_VALUE, N_VALUE FROM \"KORVA.KORVA_SESSION\" "
+                                     "ORDER BY N_VALUE")),
+        (QStringList{"*BDE*SERVER NAME|" + file() + "|1", "*BDE*USER NAME|DEMO|2",
+                     "*BDE*LANGUAGE|2|3", "*BDE*DEFAULT COMPANY|1|4", "OUTRO*BDE*|x|9"}));
+    EXPECT_TRUE(
+        rows(session, QStringLiteral("SELECT 1 FROM \"KORVA.KORVA_SESSION\" WHERE C_VALUE LIKE "
+                                     "'%s3nha%' OR NAME LIKE '%PASSWORD%'"))
+            .isEmpty());
 
     // Written again, the rows replace those of before.
     session.writeSessionParameters(3, 1);
-    EXPECT_EQ(rows(QStringLiteral("SELECT C_VALUE FROM \"KORVA.KORVA_SESSION\" "
-                                  "WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE")),
+    EXPECT_EQ(rows(session, QStringLiteral("SELECT C_VALUE FROM \"KORVA.KORVA_SESSION\" "
+                                           "WHERE NAME LIKE '*BDE*%' ORDER BY N_VALUE")),
               (QStringList{file(), "DEMO", "3", "1"}));
 }
 

@@ -1,7 +1,12 @@
 // Logging in to the host database through the one driver "ORACLE": a
 // database file or a PostgreSQL server's URL, the same accounts, the same
 // refusals, and a server URL's password kept out of every message.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "ApplicationRole.h"
 #include "ErrorOf.h"
@@ -15,6 +20,7 @@
 namespace {
 
 using db::sqlite::SqliteConnection;
+using ::testing::HasSubstr;
 
 const QString denied = QStringLiteral("ORA-01017: invalid username/password; logon denied");
 const QString allowed = QStringLiteral("<no error>");
@@ -79,6 +85,55 @@ TEST_P(HostLoginTest, TheSessionSpeaksTheHostsDialectAndReachesTablesThroughTheR
 }
 
 INSTANTIATE_ON_BOTH_ENGINES(HostLoginTest);
+
+// A file that is not the host's database comes out of a failed login as it
+// went in: another program's database keeps its journal mode, an empty file
+// stays empty, and nothing is left beside them.
+TEST(HostFileTest, AFailedLoginLeavesAForeignFileAsItWas) {
+    QTemporaryDir dir;
+    const QString foreign = dir.filePath(QStringLiteral("notes.db"));
+    {
+        SqliteConnection c(foreign, SqliteConnection::OpenMode::ReadWriteCreate);
+        c.executeNative(
+            QStringLiteral("PRAGMA journal_mode = DELETE; "
+                           "CREATE TABLE nota (texto TEXT); "
+                           "INSERT INTO nota VALUES ('lembrete')"));
+    }
+    const QString empty = dir.filePath(QStringLiteral("empty.db"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    {
+        QFile f(text);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Notes, not a database.\n");
+    }
+    const auto contents = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+    const struct {
+        QString file;
+        const char* says;
+    } cases[] = {
+        {foreign, "holds none of the host's tables"},
+        {empty, "holds none of the host's tables"},
+        {text, "the file is not a database"},
+    };
+    hostdb::registerHostDriver();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const QByteArray before = contents(c.file);
+        db::Database database;
+        database.setDatabaseName(QStringLiteral("Foreign"));
+        database.setDriverName(QStringLiteral("ORACLE"));
+        database.setParamsText(
+            QStringLiteral("SERVER NAME=%1\nUSER NAME=DEMO\nPASSWORD=s3nha\n").arg(c.file));
+        EXPECT_THAT(errorOf([&] { database.open(); }).toStdString(), HasSubstr(c.says));
+        EXPECT_TRUE(contents(c.file) == before) << "the file was changed";
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"empty.db", "notes.db", "notes.txt"}));
+}
 
 TEST(ServerUrlTest, AUrlTheClientCannotReadIsQuotedWithoutItsPassword) {
     hostdb::registerHostDriver();

@@ -206,6 +206,51 @@ TEST_P(HostRoutinesTest, PendingInconsistenciesAreTheSessionsOwn) {
     EXPECT_THAT(errorOf([&] { execute(accounting); }).toStdString(), HasSubstr("CTB_ONLINE"));
 }
 
+// Two sessions of one account: each sees, and its statements change, only the
+// connection parameters and the recorded inconsistencies it wrote itself.
+TEST_P(HostRoutinesTest, SessionRowsAndRecordedInconsistenciesAreTheSessionsOwn) {
+    db::Database second;
+    second.setDatabaseName(QStringLiteral("Second"));
+    logInAs(second, demo, QStringLiteral("s3nha"));
+    const QString package = QStringLiteral("KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.");
+    const QStringList sessions{QStringLiteral("Data_Base"), QStringLiteral("Second")};
+    for (const QString& alias : sessions) {
+        db::Query q(alias);
+        q.setSqlText(
+            QStringLiteral("insert into korva.korva_session (name, c_value, n_value) "
+                           "values ('*BDE*USER NAME', :v, 1)"));
+        q.paramByName(QStringLiteral("v")).setString(alias);
+        q.execute();
+        execute(QStringLiteral("BEGIN %1REGISTRA_PENDENTE(1, '2026-01-05 00:00:00', 7, 'NF', "
+                               "'123', '%2'); %1grava_inconsistencia; END;")
+                    .arg(package, alias),
+                alias);
+    }
+    const QString parameters = QStringLiteral(
+        "select max(c_value) || '/' || count(*) from korva.korva_session "
+        "where name like '*BDE*%'");
+    const QString recorded = QStringLiteral(
+        "select max(descricao_erro) || '/' || count(*) from "
+        "korva_fis.inconsistencia_contabilizacao");
+    for (const QString& alias : sessions) {
+        SCOPED_TRACE(alias.toStdString());
+        EXPECT_EQ(scalar(parameters, alias).toString(), alias + QStringLiteral("/1"));
+        EXPECT_EQ(scalar(recorded, alias).toString(), alias + QStringLiteral("/1"));
+    }
+
+    // The error dialog's reset block and the plug-in's harvest, in the second.
+    execute(QStringLiteral("BEGIN  %1zera_inconsistencia;  DELETE "
+                           "KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;")
+                .arg(package),
+            QStringLiteral("Second"));
+    execute(QStringLiteral("delete korva.korva_session where name like '*BDE*%'"),
+            QStringLiteral("Second"));
+    EXPECT_EQ(scalar(parameters, QStringLiteral("Second")).toString(), QStringLiteral("/0"));
+    EXPECT_EQ(scalar(recorded, QStringLiteral("Second")).toString(), QStringLiteral("/0"));
+    EXPECT_EQ(scalar(parameters).toString(), QStringLiteral("Data_Base/1"));
+    EXPECT_EQ(scalar(recorded).toString(), QStringLiteral("Data_Base/1"));
+}
+
 TEST_P(HostRoutinesTest, PurchaseOrdersAndDueDatesOfAnInvoice) {
     const QString orders =
         QStringLiteral("KORVA_MAT.PKG_ORDEM_COMPRA_ENTREGUE.concatena_ordem_compra");

@@ -209,6 +209,28 @@ TEST_F(PesquisaGlobal5ReportTest, InactiveRowsArePaintedRedAndTheSelectedRowWhit
     });
 }
 
+// Named in small letters, the flag's column is still the one that filters
+// and colours the rows; it then stays in the column list.
+TEST_F(PesquisaGlobal5ReportTest, AFlagNamedInSmallLettersStillFiltersAndColoursTheRows) {
+    prepare(plain, false);
+    dlg.parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ativo");
+    open([&] {
+        EXPECT_GE(dlg.ComboBox1->findText(QStringLiteral("ATIVO")), 0);
+        EXPECT_EQ(names().size(), 4);
+        QTest::mouseClick(dlg.chkInativos, Qt::LeftButton);
+        QTest::mouseClick(dlg.chkAtivos, Qt::LeftButton);  // only the inactive
+        EXPECT_EQ(names(), (QStringList{"ABC FERRAGENS", "papelaria abc"}));
+        QTest::mouseClick(dlg.chkAtivos, Qt::LeftButton);  // both
+        ASSERT_EQ(names().size(), 6);
+        ASSERT_EQ(names().at(0), QStringLiteral("ABC FERRAGENS"));
+        grid()->setCurrentIndex(grid()->model()->index(2, 1));
+        EXPECT_TRUE(painted(0, 1, Qt::red));
+        EXPECT_FALSE(painted(1, 1, Qt::red));
+    });
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(hooked.isEmpty()) << hookedText().toStdString();
+}
+
 TEST_F(PesquisaGlobal5ReportTest, CancelAndFailuresGiveNoListAndResetTheParameters) {
     const std::function<void()> cancels[] = {
         [&] { press(grid(), Qt::Key_Escape); },

@@ -396,9 +396,14 @@ TEST(DbToolTest, AFileOrFolderWithoutPermissionSaysSo) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString inFolder = folder + QStringLiteral("/host.db");
     makeHostDatabase(inFolder);
+    // A table of the file the role may change (the session's own tables are
+    // no part of the file).
+    db::sqlite::SqliteConnection(inFolder, db::sqlite::SqliteConnection::OpenMode::ReadWrite)
+        .executeNative(QStringLiteral("INSERT INTO \"KORVA.PRIVILEGIO\" VALUES "
+                                      "('KORVA_USER', 'DELETE', 'KORVA_MAT.ALMOXARIFADO')"));
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    r = dbtool(
-        {"sql", inFolder, "--user", "DEMO", "--role", "KORVA_USER", "delete korva.korva_session"});
+    r = dbtool({"sql", inFolder, "--user", "DEMO", "--role", "KORVA_USER",
+                "delete korva_mat.almoxarifado where codigo_almoxarifado = 2"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "ORA-16000: cannot write the database " + inFolder + ": the folder " + folder +
                          " cannot be written\n");

@@ -33,12 +33,13 @@ void useHostDialect(SqliteConnection& connection) {
         [&connection](const QString& table) { return connection.canSee(table); }));
 }
 
-std::shared_ptr<SqliteDriver> makeOracleDriver(SqliteDriver::Setup databaseSetup) {
+std::shared_ptr<SqliteDriver> makeOracleDriver(SqliteDriver::Setup databaseSetup,
+                                               SqliteDriver::Check fileCheck) {
     auto setup = [databaseSetup](SqliteConnection& connection, const ConnectionParams& params) {
         useHostDialect(connection);
         if (databaseSetup) databaseSetup(connection, params);
     };
-    return std::make_shared<SqliteDriver>(setup);
+    return std::make_shared<SqliteDriver>(setup, std::move(fileCheck));
 }
 
 void registerOracleDriver(SqliteDriver::Setup databaseSetup) {

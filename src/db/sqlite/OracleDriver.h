@@ -5,8 +5,10 @@
 namespace db::sqlite {
 
 // The driver that "ORACLE" registers, for a caller that puts it behind a
-// driver of its own.
-std::shared_ptr<SqliteDriver> makeOracleDriver(SqliteDriver::Setup databaseSetup = nullptr);
+// driver of its own; `fileCheck` looks at each file before it is opened for
+// writing (see SqliteDriver::Check).
+std::shared_ptr<SqliteDriver> makeOracleDriver(SqliteDriver::Setup databaseSetup = nullptr,
+                                               SqliteDriver::Check fileCheck = nullptr);
 
 // Registers the driver "ORACLE": SQLite database files spoken to in the
 // host's SQL dialect, with the host's functions on every connection.

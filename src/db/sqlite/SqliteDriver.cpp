@@ -10,6 +10,10 @@ std::shared_ptr<Connection> SqliteDriver::connect(const ConnectionParams& params
     const QString path = params.value(QStringLiteral("SERVER NAME"));
     if (path.isEmpty())
         throw Error(QStringLiteral("ORA-12154: no database file given (SERVER NAME is empty)"));
+    if (check_) {
+        SqliteConnection file(path, SqliteConnection::OpenMode::ReadOnly);
+        check_(file, params);
+    }
     auto connection =
         std::make_shared<SqliteConnection>(path, SqliteConnection::OpenMode::ReadWrite);
     if (setup_) setup_(*connection, params);

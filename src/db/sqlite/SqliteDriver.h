@@ -15,13 +15,19 @@ class SqliteConnection;
 class SqliteDriver final : public Driver {
 public:
     using Setup = std::function<void(SqliteConnection&, const ConnectionParams&)>;
+    // Looks at the file opened read-only, before it is opened for writing
+    // (which may change it: the write-ahead log is turned on), and throws
+    // when it is no file of the kind the driver serves.
+    using Check = std::function<void(SqliteConnection&, const ConnectionParams&)>;
 
-    explicit SqliteDriver(Setup setup = nullptr) : setup_(std::move(setup)) {}
+    explicit SqliteDriver(Setup setup = nullptr, Check check = nullptr)
+        : setup_(std::move(setup)), check_(std::move(check)) {}
 
     std::shared_ptr<Connection> connect(const ConnectionParams& params) override;
 
 private:
     Setup setup_;
+    Check check_;
 };
 
 // Registers the plain SQLite driver as "SQLITE".

@@ -6,7 +6,7 @@
 struct ReportFilters;
 
 // The report window's fields a failed check gives the focus to.
-enum class FilterField { DateEdit1, Edit1, Edit2, Edit3 };
+enum class FilterField { DBLookupComboBox1, DateEdit1, Edit1, Edit2, Edit3 };
 
 struct FilterFailure {
     QString message;

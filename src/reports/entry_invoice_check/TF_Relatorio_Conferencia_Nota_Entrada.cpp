@@ -328,7 +328,7 @@ ReportFilters TF_Relatorio_Conferencia_Nota_Entrada::filters() const {
     return f;
 }
 
-bool TF_Relatorio_Conferencia_Nota_Entrada::setFilters(const ReportFilters& chosen) {
+void TF_Relatorio_Conferencia_Nota_Entrada::setFilters(const ReportFilters& chosen) {
     DateEdit1->setDate(chosen.start);
     DateEdit2->setDate(chosen.end);
     Edit1->SetValue(chosen.supplier);
@@ -338,8 +338,12 @@ bool TF_Relatorio_Conferencia_Nota_Entrada::setFilters(const ReportFilters& chos
     Edit2->SetValue(chosen.invoice);
     Edit2Exit(Edit2);
     CheckBox1->setChecked(chosen.withoutItems);
-    DBLookupComboBox1->setKeyValue(chosen.company);
-    return !DBLookupComboBox1->keyValue().isNull();
+    chooseCompany(chosen.company);
+}
+
+void TF_Relatorio_Conferencia_Nota_Entrada::chooseCompany(const QVariant& company) {
+    askedCompany_ = company;
+    DBLookupComboBox1->setKeyValue(company);
 }
 
 void TF_Relatorio_Conferencia_Nota_Entrada::FormShow(QObject* sender) {
@@ -347,7 +351,7 @@ void TF_Relatorio_Conferencia_Nota_Entrada::FormShow(QObject* sender) {
     Q_Empresa->close();
     Q_Empresa->open();
     DSEmpresa->refresh();
-    DBLookupComboBox1->setKeyValue(GetEmpresaAtual());
+    chooseCompany(GetEmpresaAtual());
 }
 
 void TF_Relatorio_Conferencia_Nota_Entrada::Edit1Exit(QObject*) {
@@ -443,6 +447,12 @@ void TF_Relatorio_Conferencia_Nota_Entrada::B_ImprimeClick(QObject* sender) {
 
 void TF_Relatorio_Conferencia_Nota_Entrada::B_VisualizaClick(QObject* sender) {
     TF_Print_Form::B_VisualizaClick(sender);
+    // A company the list does not offer leaves the combo on no row, whose
+    // key would bind as 0: the report of every company.
+    if (DBLookupComboBox1->keyValue().isNull())
+        refuse(
+            {tr("Empresa %1 não está entre as empresas do usuário.").arg(askedCompany_.toString()),
+             FilterField::DBLookupComboBox1});
     const ReportFilters chosen = filters();
     if (const std::optional<FilterFailure> failure = checkFilters(chosen)) refuse(*failure);
 
@@ -469,6 +479,9 @@ void TF_Relatorio_Conferencia_Nota_Entrada::refuse(const FilterFailure& failure)
     if (ui::Application* app = ui::Application::instance()) app->showError(failure.message);
     QWidget* field = nullptr;
     switch (failure.focus) {
+        case FilterField::DBLookupComboBox1:
+            field = DBLookupComboBox1;
+            break;
         case FilterField::DateEdit1:
             field = DateEdit1;
             break;

@@ -67,8 +67,9 @@ public:
     ReportFilters filters() const;
     // Leaves `chosen` in the fields as a person would, the names beside the
     // codes following them; the window must have been shown (its company
-    // list is open). False when the company list does not offer the company.
-    bool setFilters(const ReportFilters& chosen);
+    // list is open). A company the list does not offer leaves the combo on
+    // no row, and the run refuses it.
+    void setFilters(const ReportFilters& chosen);
 
     // Lists the companies afresh and returns the combo to the current company.
     void FormShow(QObject* sender) override;
@@ -93,6 +94,7 @@ public:
 
 private:
     void refuse(const FilterFailure& failure);
+    void chooseCompany(const QVariant& company);
     void showReport(QObject* sender);
     void buildCompany();
     void buildCodes();
@@ -103,6 +105,9 @@ private:
     QLabel* nameLabel(const char* name, int top);
     QLabel* caption(const char* name);
     void retranslateUi();
+    // The company the combo was last set to (the session's, or a run's):
+    // named when the list does not offer it.
+    QVariant askedCompany_;
     // "< Todos >" and "< Todas >" as the name labels show them now.
     QString shownAllMasculine_;
     QString shownAllFeminine_;

@@ -32,6 +32,8 @@ protected:
 
 QString focusName(FilterField field) {
     switch (field) {
+        case FilterField::DBLookupComboBox1:
+            return QStringLiteral("DBLookupComboBox1");
         case FilterField::DateEdit1:
             return QStringLiteral("DateEdit1");
         case FilterField::Edit1:

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -334,6 +335,56 @@ TEST_F(ReportRunTest, APartlyTypedDateStopsTheRunWithItsOwnMessage) {
     EXPECT_EQ(window->Q_Relatorio->sqlLineCount(), 0);
     EXPECT_TRUE(shown.classes.isEmpty());
     expectAllReleased();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// The session's company is one the user no longer works for: the company list
+// shows no row, and neither button widens the report to every company.
+TEST_F(ReportRunTest, ACompanyTheListDoesNotOfferIsRefusedNotTakenForAll) {
+    const QString demoEmployee =
+        demo()
+            .scalar(QStringLiteral("SELECT CODIGO_FUNCIONARIO FROM \"KORVA_RH.FUNCIONARIO\" "
+                                   "WHERE USERNAME = 'DEMO'"))
+            .toString();
+    ASSERT_FALSE(demoEmployee.isEmpty());
+    demo().execute(QStringLiteral("DELETE FROM \"KORVA_RH.FUNCIONARIO_EMPRESA\" "
+                                  "WHERE CODIGO_EMPRESA = 3 AND CODIGO_FUNCIONARIO = ") +
+                   demoEmployee);
+    const auto restore = qScopeGuard([&] {
+        demo().execute(QStringLiteral("INSERT INTO \"KORVA_RH.FUNCIONARIO_EMPRESA\" "
+                                      "(CODIGO_EMPRESA, CODIGO_FUNCIONARIO) VALUES (3, ") +
+                       demoEmployee + u')');
+    });
+    db::Query company(QStringLiteral("Data_Base"));
+    company.setSqlText(QStringLiteral("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(3); END;"));
+    company.execute();
+    ASSERT_NO_FATAL_FAILURE(openWindow());
+    ASSERT_TRUE(window->DBLookupComboBox1->keyValue().isNull());
+    // A print dialog or preview that comes up all the same is closed.
+    struct Closer : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (auto* dialog = qobject_cast<QDialog*>(watched);
+                dialog && event->type() == QEvent::Show)
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            return false;
+        }
+    } closer;
+    qApp->installEventFilter(&closer);
+    const auto stopClosing = qScopeGuard([&] { qApp->removeEventFilter(&closer); });
+
+    for (QToolButton* button : {window->B_Imprime, window->B_Visualiza}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        period(demo().firstDay(), demo().lastDay());
+        boxes.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(boxes,
+                  QStringList{QStringLiteral("Empresa 3 não está entre as empresas do usuário.")});
+        EXPECT_EQ(window->focusWidget(), window->DBLookupComboBox1);
+        EXPECT_EQ(window->Q_Relatorio->sqlLineCount(), 0);
+        EXPECT_TRUE(shown.classes.isEmpty()) << shown.classes.join(u' ').toStdString();
+        EXPECT_TRUE(rowKeys.empty());
+        expectAllReleased();
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }
 
