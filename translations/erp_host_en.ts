@@ -111,6 +111,18 @@ User %2 · company %3 · language %4</translation>
         <source>Um erro desconhecido encerrou %1.</source>
         <translation>An unknown error left %1.</translation>
     </message>
+    <message>
+        <source>Português</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Espanhol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Inglês</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

@@ -111,6 +111,18 @@ Usuario %2 · empresa %3 · idioma %4</translation>
         <source>Um erro desconhecido encerrou %1.</source>
         <translation>Un error desconocido terminó %1.</translation>
     </message>
+    <message>
+        <source>Português</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Espanhol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Inglês</source>
+        <translation>Inglés</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

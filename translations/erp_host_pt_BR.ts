@@ -111,6 +111,18 @@ Usuário %2 · empresa %3 · idioma %4</translation>
         <source>Um erro desconhecido encerrou %1.</source>
         <translation>Um erro desconhecido encerrou %1.</translation>
     </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Espanhol</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Inglês</source>
+        <translation>Inglês</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>
