@@ -206,7 +206,7 @@ TEST_F(PreviewTest, ThePageBoxFitsTheLastPagesNumberAndTakesNoMoreDigits) {
         << "12.345 in " << pageBox()->width() << " pixels";
     EXPECT_GE(find<QWidget>("SpeedButton5")->x(), pageBox()->geometry().right());
     EXPECT_GE(find<QWidget>("Panel3")->x(), find<QWidget>("Panel2")->geometry().right());
-    EXPECT_TRUE(pageBox()->grab().save(QStringLiteral("preview_page_box.png")));
+    EXPECT_TRUE(pageBox()->grab().save(QStringLiteral(PICTURE_DIR "/preview_page_box.png")));
 
     pageBox()->setFocus(Qt::TabFocusReason);
     pageBox()->selectAll();

@@ -126,7 +126,8 @@ TEST_F(PrintFormTest, HasTheFrameOfTheReportWindows) {
         EXPECT_EQ(button->height(), 26) << button->objectName().toStdString();
         EXPECT_GE(button->width(), 80) << button->objectName().toStdString();
     }
-    EXPECT_TRUE(w->Panel_ToolBar->grab().save(QStringLiteral("print_form_toolbar.png")));
+    EXPECT_TRUE(
+        w->Panel_ToolBar->grab().save(QStringLiteral(PICTURE_DIR "/print_form_toolbar.png")));
     EXPECT_EQ(w->Visualiza1->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     EXPECT_EQ(w->Imprime1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(w->Sair1->shortcut(), QKeySequence(Qt::Key_Escape));

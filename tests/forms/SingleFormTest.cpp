@@ -62,7 +62,7 @@ TEST_F(SingleFormTest, HasTheFrameOfTheLibrarysWindows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     EXPECT_EQ(sair->height(), 26);
     EXPECT_GE(sair->width(), 65);
-    EXPECT_TRUE(sair->grab().save(QStringLiteral("single_form_close_button.png")));
+    EXPECT_TRUE(sair->grab().save(QStringLiteral(PICTURE_DIR "/single_form_close_button.png")));
 }
 
 TEST_F(SingleFormTest, EscClicksTheCloseButtonWhichCancelsAModalForm) {
