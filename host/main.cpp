@@ -19,6 +19,7 @@
 #include "PluginLoader.h"
 #include "ProcessSecrets.h"
 #include "ReportRunner.h"
+#include "SessionLine.h"
 #include "db/Error.h"
 #include "db/ShownPath.h"
 #include "db/postgres/ServerUrl.h"
@@ -232,10 +233,7 @@ int run(QApplication& app, const HostOptions& o, Passwords& given) {
     plugin.dbSync(session.handle());
 
     host::MainWindow window(
-        QCoreApplication::translate("host", "%1\nUsuário %2 · empresa %3 · idioma %4")
-            .arg(shownDatabase(file), session.userName())
-            .arg(o.company)
-            .arg(o.language));
+        host::sessionLine(shownDatabase(file), session.userName(), o.company, o.language));
     messages.setParent(&window);
     host::ReportRunner runner(plugin, &window);
     QObject::connect(&window, &host::MainWindow::reportRequested, &runner,

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DatabaseHelpers</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+</context>
+<context>
     <name>EntryInvoiceReport</name>
     <message>
         <source>Usuário: </source>
@@ -293,6 +300,45 @@
     <message>
         <source>Pag.:</source>
         <translation>Page:</translation>
+    </message>
+</context>
+<context>
+    <name>LookupQueries</name>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Sequencial</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Invoice</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
     </message>
 </context>
 <context>
@@ -740,6 +786,10 @@
     <message>
         <source>Empresa %1 não está entre as empresas do usuário.</source>
         <translation>Company %1 is not among the user&apos;s companies.</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DatabaseHelpers</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+</context>
+<context>
     <name>EntryInvoiceReport</name>
     <message>
         <source>Usuário: </source>
@@ -293,6 +300,45 @@
     <message>
         <source>Pag.:</source>
         <translation>Pág.:</translation>
+    </message>
+</context>
+<context>
+    <name>LookupQueries</name>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Sequencial</source>
+        <translation>Secuencial</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Factura</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
     </message>
 </context>
 <context>
@@ -740,6 +786,10 @@
     <message>
         <source>Empresa %1 não está entre as empresas do usuário.</source>
         <translation>La empresa %1 no está entre las empresas del usuario.</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
     </message>
 </context>
 <context>

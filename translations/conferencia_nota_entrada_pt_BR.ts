@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>DatabaseHelpers</name>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+</context>
+<context>
     <name>EntryInvoiceReport</name>
     <message>
         <source>Usuário: </source>
@@ -293,6 +300,45 @@
     <message>
         <source>Pag.:</source>
         <translation>Pag.:</translation>
+    </message>
+</context>
+<context>
+    <name>LookupQueries</name>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razão Social</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Sequencial</source>
+        <translation>Sequencial</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Esp.</source>
+        <translation>Esp.</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
     </message>
 </context>
 <context>
@@ -740,6 +786,10 @@
     <message>
         <source>Empresa %1 não está entre as empresas do usuário.</source>
         <translation>Empresa %1 não está entre as empresas do usuário.</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
     </message>
 </context>
 <context>

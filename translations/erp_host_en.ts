@@ -147,6 +147,18 @@ User %2 · company %3 · language %4</translation>
         <source>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</source>
         <translation>The report plug-in %1 cannot run without a person: it does not export %2 and %3.</translation>
     </message>
+    <message>
+        <source>Português</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Espanhol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Inglês</source>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

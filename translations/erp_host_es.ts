@@ -147,6 +147,18 @@ Usuario %2 · empresa %3 · idioma %4</translation>
         <source>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</source>
         <translation>El módulo de informes %1 no puede funcionar sin una persona: no exporta %2 y %3.</translation>
     </message>
+    <message>
+        <source>Português</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Espanhol</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Inglês</source>
+        <translation>Inglés</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

@@ -147,6 +147,18 @@ Usuário %2 · empresa %3 · idioma %4</translation>
         <source>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</source>
         <translation>O módulo de relatórios %1 não pode rodar sem uma pessoa: ele não exporta %2 e %3.</translation>
     </message>
+    <message>
+        <source>Português</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Espanhol</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Inglês</source>
+        <translation>Inglês</translation>
+    </message>
 </context>
 <context>
     <name>host::MainWindow</name>

@@ -1,6 +1,5 @@
 #include "ErrorArtwork.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,14 +38,8 @@ void paintBody(QPainter& p) {
                strip);
     p.setPen(QColor(0xd3, 0xdb, 0xe8));
     p.drawLine(sideWidth, footerTop, right, footerTop);
-    // The title beside the icon, and a rule over the message.
-    QFont title(QStringLiteral("Liberation Sans"));
-    title.setPixelSize(20);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(QColor(0x1d, 0x3a, 0x6e));
-    p.drawText(QRect(228, 22, 230, 26), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Mensagem"));
+    // A rule under the heading, over the message. The heading itself is a
+    // label of the dialog: its text follows the language.
     QLinearGradient rule(228, 0, right - 14, 0);
     rule.setColorAt(0, QColor(0x3b, 0x6c, 0xb4));
     rule.setColorAt(1, QColor(0x3b, 0x6c, 0xb4, 0));

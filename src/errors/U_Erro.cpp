@@ -70,6 +70,17 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     Image1->setGeometry(0, 0, 479, 208);
     Image2 = picture(this, "Image2", errorDialogIcon());
     Image2->setGeometry(164, 14, 53, 57);
+    Heading = new QLabel(this);
+    Heading->setObjectName(QStringLiteral("Heading"));
+    Heading->setGeometry(228, 22, 230, 26);
+    Heading->setAttribute(Qt::WA_TranslucentBackground);
+    QFont heading(QStringLiteral("Liberation Sans"));
+    heading.setPixelSize(20);
+    heading.setBold(true);
+    Heading->setFont(heading);
+    QPalette navy = Heading->palette();
+    navy.setColor(QPalette::WindowText, QColor(0x1d, 0x3a, 0x6e));
+    Heading->setPalette(navy);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -102,6 +113,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
 
 void TF_Erro::retranslateUi() {
     setWindowTitle(tr("Mensagem"));
+    Heading->setText(windowTitle());
     SpeedButton1->setText(tr("&OK"));
     Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
     Fechar1->setText(tr("Fechar"));

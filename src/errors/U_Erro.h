@@ -26,6 +26,8 @@ public:
 
     QLabel* Image1;
     QLabel* Image2;
+    // The heading beside the icon, over the artwork.
+    QLabel* Heading;
     QPlainTextEdit* Memo1;
     QToolButton* SpeedButton1;
     QMenu* PopupMenu1;

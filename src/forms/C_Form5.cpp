@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ButtonPictures.h"
 #include "ToolbarStrip.h"
 #include "ui/Application.h"
 #include "ui/Bind.h"
@@ -23,7 +24,14 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
+    setWindowTextColour(Qt::black);
+
     B_Sair = addToolbarButton(ToolBar1, "B_Sair", {}, {}, QSize(65, 26));
+    // The picture beside the caption: the button's 26 pixels are too low for
+    // a picture above a caption that can still be read.
+    B_Sair->setIcon(closePicture());
+    B_Sair->setIconSize(QSize(16, 16));
+    B_Sair->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));

@@ -4,6 +4,7 @@
 
 #include "ui/FormLifecycle.h"
 
+class QColor;
 class QFrame;
 class QToolBar;
 class QWidget;
@@ -27,4 +28,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // The colour of the window font, which the window's texts take.
+    void setWindowTextColour(const QColor& colour);
 };

@@ -9,8 +9,11 @@
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
+#include "ButtonPictures.h"
 #include "DatabaseHelpers.h"
+#include "FormFont.h"
 #include "ToolbarStrip.h"
 #include "ui/Application.h"
 #include "ui/Bind.h"
@@ -25,6 +28,7 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent), ui::FormLifecyc
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(467, 199);
+    setFont(windowFont());
 
     const ToolbarStrip strip = makeToolbarStrip(this);
     Panel_ToolBar = strip.Panel_ToolBar;
@@ -42,6 +46,14 @@ TF_Print_Form::TF_Print_Form(QWidget* parent) : QDialog(parent), ui::FormLifecyc
     ToolButton7 = divider;
     ToolBar1->addWidget(ToolButton7);
     B_Sair = addToolbarButton(ToolBar1, "B_Sair", {}, {}, buttonSize);
+    // Each button's picture at the left of its caption.
+    for (const auto& [button, picture] :
+         {std::pair{B_Visualiza, previewPicture()}, std::pair{B_Imprime, printerPicture()},
+          std::pair{B_Sair, closePicture()}}) {
+        button->setIcon(picture);
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    }
 
     // The menu's items carry no action of their own: their shortcuts are
     // taken up and nothing else happens.

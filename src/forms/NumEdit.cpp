@@ -421,6 +421,16 @@ TNumEdit::Margins TNumEdit::ComputeMargins() const {
     return margins;
 }
 
+int TNumEdit::WidthForText(const QString& text) const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const int frame = width() - area.width();
+    const int caret = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    return QFontMetrics(font()).horizontalAdvance(text) + frame + 2 * kLineEditHorizontalMargin +
+           caret;
+}
+
 void TNumEdit::paintEvent(QPaintEvent* event) {
     if (hasFocus()) {
         QLineEdit::paintEvent(event);

@@ -57,6 +57,10 @@ public:
     static QString PlainText(long double value, int decimals);
     static QString GroupedText(long double value, int decimals);
 
+    // The width this control needs to show `text` whole, its frame, margins
+    // and the caret's column included.
+    int WidthForText(const QString& text) const;
+
     // Called with this control when leaving it fails the range check; when
     // unassigned the system beep sounds instead.
     TNotifyEvent OnOutOfRange;

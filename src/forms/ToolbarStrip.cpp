@@ -4,6 +4,29 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// A tool-bar button of a described size that grows where its caption (and its
+// picture) need more width in the button's font, as the style measures them:
+// a longer word in another language, or a desktop face wider than the one the
+// size was made for. The bar lays it out at that width.
+class ToolbarButton : public QToolButton {
+public:
+    ToolbarButton(QWidget* parent, const QSize& described)
+        : QToolButton(parent), described_(described) {}
+
+    QSize sizeHint() const override {
+        return {std::max(described_.width(), QToolButton::sizeHint().width()), described_.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    QSize described_;
+};
+
+}  // namespace
 
 QWidget* makeWhitePanel(QWidget* parent, const char* name) {
     auto* panel = new QWidget(parent);
@@ -53,14 +76,14 @@ QWidget* placeBelowToolbar(QWidget* form, QWidget* toolbar) {
 
 QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& caption,
                               const QString& tooltip, const QSize& size) {
-    auto* button = new QToolButton(bar);
+    auto* button = new ToolbarButton(bar, size);
     button->setObjectName(QLatin1String(name));
     button->setText(caption);
     button->setToolTip(tooltip);
     button->setAutoRaise(true);
     // Like the original speed buttons: clicked, never focused.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(size);
+    button->setFixedHeight(size.height());
     // A style sheet colour holds in every state unless the disabled one says
     // otherwise: a button the user may not use must not look usable.
     button->setStyleSheet(

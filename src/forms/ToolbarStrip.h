@@ -28,6 +28,7 @@ QWidget* placeBelowToolbar(QWidget* form, QWidget* toolbar);
 QWidget* makeWhitePanel(QWidget* parent, const char* name);
 
 // A flat tool-bar button that never takes the focus, with the library's bold
-// navy caption (grey while disabled), appended to `bar`.
+// navy caption (grey while disabled), appended to `bar`: `size` high, and
+// `size` wide unless its caption needs more.
 QToolButton* addToolbarButton(QToolBar* bar, const char* name, const QString& caption,
                               const QString& tooltip, const QSize& size);

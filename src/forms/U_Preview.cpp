@@ -15,9 +15,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
+#include "ButtonPictures.h"
 #include "NumEdit.h"
 #include "ToolbarStrip.h"
 #include "reporting/Fonts.h"
@@ -36,6 +39,18 @@ namespace {
 const QColor Navy(0, 0, 128);
 // Page Up and Page Down move this many scroll-bar increments.
 constexpr int PageKeySteps = 10;
+// The page group's places: the page box and the buttons after it, the
+// group's panel, the zoom group's panel and the panel holding both, for a
+// page box of its least width; a wider page box pushes what follows it.
+constexpr int PageBoxLeft = 61;
+constexpr int PageBoxWidth = 34;
+constexpr int NextButtonLeft = 98;
+constexpr int LastButtonLeft = 125;
+constexpr int PageGroupWidth = 155;
+constexpr int ZoomGroupLeft = 159;
+constexpr int GroupsWidth = 543;
+// No page number has more digits than a 32-bit one.
+constexpr int MostPageDigits = 10;
 
 // Runs a handler of the page box (a callback, not a signal) through the
 // library's dispatcher, as ui::bind does for signals.
@@ -87,28 +102,19 @@ QIcon arrowPicture(bool left, bool bar) {
     return QIcon(picture);
 }
 
-QIcon closePicture() {
-    QPixmap picture = blankPicture(24);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(170, 0, 0), 4, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(6, 6), QPointF(18, 18));
-    painter.drawLine(QPointF(18, 6), QPointF(6, 18));
-    return QIcon(picture);
-}
-
-QIcon printerPicture() {
-    QPixmap picture = blankPicture(24);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Navy, 1.5));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(7, 3, 10, 7));  // the sheet going in
-    painter.setBrush(QColor(190, 190, 190));
-    painter.drawRoundedRect(QRectF(3, 9, 18, 9), 2, 2);  // the body
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(7, 15, 10, 6));  // the sheet coming out
-    return QIcon(picture);
+// A new length sets the edit's text again: what was selected, or where the
+// caret was, is put back.
+void setMaxLengthKeepingSelection(QLineEdit& edit, int length) {
+    if (edit.maxLength() == length) return;
+    const int start = edit.selectionStart();
+    const int end = edit.selectionEnd();
+    const int caret = edit.cursorPosition();
+    edit.setMaxLength(length);
+    if (start < 0 || end > edit.text().size()) return edit.setCursorPosition(caret);
+    if (caret == start)
+        edit.setSelection(end, start - end);
+    else
+        edit.setSelection(start, end - start);
 }
 
 // A tool bar with a rule along its bottom edge.
@@ -240,20 +246,20 @@ void TF_Preview::buildToolBar() {
     Panel4 = new QFrame(ToolBar1);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setFrameShape(QFrame::NoFrame);
-    Panel4->setFixedSize(543, 50);
+    Panel4->setFixedSize(GroupsWidth, 50);
     buildPageGroup();
     buildZoomGroup();
     ToolBar1->addWidget(Panel4);
 }
 
 void TF_Preview::buildPageGroup() {
-    Panel2 = loweredPanel(Panel4, "Panel2", QRect(0, 0, 155, 49));
+    Panel2 = loweredPanel(Panel4, "Panel2", QRect(0, 0, PageGroupWidth, 49));
     Label2 = groupTitle(Panel2, "Label2");
     SpeedButton3 = speedButton(Panel2, "SpeedButton3", 7, arrowPicture(true, true));
     SpeedButton4 = speedButton(Panel2, "SpeedButton4", 34, arrowPicture(true, false));
     NumEdit1 = new TNumEdit(Panel2);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setGeometry(61, 20, 34, 24);
+    NumEdit1->setGeometry(PageBoxLeft, 20, PageBoxWidth, 24);
     NumEdit1->SetAlignment(TAlignment::taCenter);
     NumEdit1->SetDecimals(0);
     NumEdit1->SetShowSeparator(true);
@@ -262,12 +268,12 @@ void TF_Preview::buildPageGroup() {
     bold.setBold(true);
     bold.setPixelSize(13);
     NumEdit1->setFont(bold);
-    SpeedButton5 = speedButton(Panel2, "SpeedButton5", 98, arrowPicture(false, false));
-    SpeedButton6 = speedButton(Panel2, "SpeedButton6", 125, arrowPicture(false, true));
+    SpeedButton5 = speedButton(Panel2, "SpeedButton5", NextButtonLeft, arrowPicture(false, false));
+    SpeedButton6 = speedButton(Panel2, "SpeedButton6", LastButtonLeft, arrowPicture(false, true));
 }
 
 void TF_Preview::buildZoomGroup() {
-    Panel3 = loweredPanel(Panel4, "Panel3", QRect(159, 0, 138, 49));
+    Panel3 = loweredPanel(Panel4, "Panel3", QRect(ZoomGroupLeft, 0, 138, 49));
     Label3 = groupTitle(Panel3, "Label3");
     AdrockComboBox1 = new QComboBox(Panel3);
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
@@ -449,6 +455,32 @@ void TF_Preview::scrollPageDown() {
 void TF_Preview::ppViewer1StatusChange(QObject*) {
     L_Status->setText(ppViewer1->status());
     L_Status->adjustSize();
+    fitPageBox();
+}
+
+// The page box shows the last page's number whole and takes no more digits
+// than it has. While pages are still coming the last one is not known yet:
+// the box takes what it can show, so that a page yet to come can be asked for.
+void TF_Preview::fitPageBox() {
+    const int pages = std::max(1, ppViewer1->pageCount());
+    const int width =
+        std::max(PageBoxWidth, NumEdit1->WidthForText(TNumEdit::GroupedText(pages, 0)));
+    int digits = int(QString::number(pages).size());
+    const auto fits = [&](int n) {
+        return NumEdit1->WidthForText(TNumEdit::GroupedText(std::pow(10.0L, n) - 1, 0)) <= width;
+    };
+    if (ppViewer1->isBusy())
+        while (digits < MostPageDigits && fits(digits + 1))
+            ++digits;
+    setMaxLengthKeepingSelection(*NumEdit1, digits);
+    if (NumEdit1->width() == width) return;
+    const int wider = width - PageBoxWidth;
+    NumEdit1->resize(width, NumEdit1->height());
+    SpeedButton5->move(NextButtonLeft + wider, SpeedButton5->y());
+    SpeedButton6->move(LastButtonLeft + wider, SpeedButton6->y());
+    Panel2->resize(PageGroupWidth + wider, Panel2->height());
+    Panel3->move(ZoomGroupLeft + wider, Panel3->y());
+    Panel4->setFixedWidth(GroupsWidth + wider);
 }
 
 void TF_Preview::ppViewer1PageChange(QObject*) {

@@ -97,6 +97,7 @@ private:
     void buildStatusLine();
     void buildMenu();
     void bindHandlers();
+    void fitPageBox();
     void scrollPageUp();
     void scrollPageDown();
 };

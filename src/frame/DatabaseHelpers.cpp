@@ -1,5 +1,7 @@
 #include "DatabaseHelpers.h"
 
+#include <QCoreApplication>
+
 #include "db/Field.h"
 #include "db/Query.h"
 
@@ -18,7 +20,7 @@ QString raiseAsciiLetters(QString text) {
 }  // namespace
 
 QString GetNomeEmpresa(double codigoEmpresa) {
-    if (codigoEmpresa <= 0) return QStringLiteral("<Todas>");
+    if (codigoEmpresa <= 0) return QCoreApplication::translate("DatabaseHelpers", "<Todas>");
     db::Query q(alias);
     q.addSql(QStringLiteral(
         "select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));

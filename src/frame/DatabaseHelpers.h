@@ -11,7 +11,8 @@
 // Table, field and key names are inserted into the statement as given: they
 // come from the code, never from what a user typed; values are bound.
 
-// The company's registered name with a to z raised; "<Todas>" for 0 or less.
+// The company's registered name with a to z raised; "<Todas>" (in the active
+// language) for 0 or less.
 QString GetNomeEmpresa(double codigoEmpresa);
 // The current company's logo, or a null image when it has none or anything fails.
 QImage GetLogotipoEmpresa();

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "Application.h"
+#include "LanguageDispatcher.h"
 #include "Retranslate.h"
 
 namespace ui {
@@ -76,8 +78,10 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent) {
     calendarAction_ = addAction(calendarIcon(), QLineEdit::TrailingPosition);
     calendarAction_->setObjectName(QStringLiteral("calendarAction"));
     connect(calendarAction_, &QAction::triggered, this, &DateEdit::showCalendar);
-    retranslateOnLanguageChange(
-        this, [this] { calendarAction_->setToolTip(tr("Escolher no calendário (F4)")); });
+    retranslateOnLanguageChange(this, [this] {
+        calendarAction_->setToolTip(tr("Escolher no calendário (F4)"));
+        if (calendar_) calendar_->setLocale(activeLanguageLocale());
+    });
 }
 
 QDate DateEdit::date() const {
@@ -112,6 +116,8 @@ void DateEdit::showCalendar() {
         calendar_->setObjectName(QStringLiteral("calendar"));
         calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         calendar_->setGridVisible(true);
+        // Month and day names in the session's language, not the desktop's.
+        calendar_->setLocale(activeLanguageLocale());
         auto* layout = new QVBoxLayout(popup_);
         layout->setContentsMargins(1, 1, 1, 1);
         layout->addWidget(calendar_);

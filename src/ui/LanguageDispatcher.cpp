@@ -5,9 +5,20 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace ui {
+namespace {
+
+const QString codeLanguage = QStringLiteral("pt_BR");
+QString activeCode = codeLanguage;
+
+}  // namespace
+
+QLocale activeLanguageLocale() {
+    return QLocale(activeCode);
+}
 
 LanguageDispatcher::LanguageDispatcher(QList<Language> languages, QString catalogDirectory,
                                        QString baseName, QObject* parent)
@@ -46,7 +57,9 @@ QString LanguageDispatcher::languageName() const {
 }
 
 void LanguageDispatcher::installCatalog() {
-    if (active_ < 1 || active_ > languageCount()) return;
+    const bool known = active_ >= 1 && active_ <= languageCount();
+    activeCode = known ? languages_[active_ - 1].code : codeLanguage;
+    if (!known) return;
     const QString path = QDir(catalogDirectory_)
                              .filePath(baseName_ + QLatin1Char('_') + languages_[active_ - 1].code +
                                        QStringLiteral(".qm"));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+class QLocale;
 class QTranslator;
 
 namespace ui {
@@ -57,5 +58,11 @@ private:
     std::unique_ptr<QTranslator> translator_;
     QString activeCatalog_;
 };
+
+// The locale of the language a dispatcher made active last, for what the
+// language names in its own way (a calendar's month and day names);
+// Portuguese (Brazil), the language of the code, before any and for a
+// language out of range. Numbers keep the desktop's locale.
+QLocale activeLanguageLocale();
 
 }  // namespace ui

@@ -8,10 +8,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <clocale>
 #include <memory>
 
@@ -21,6 +23,8 @@
 #include "ScopedCLocale.h"
 #include "SteppingReport.h"
 #include "U_Preview.h"
+#include "reporting/Document.h"
+#include "reporting/Page.h"
 #include "reporting/Viewer.h"
 #include "ui/Application.h"
 
@@ -122,7 +126,11 @@ TEST_F(PreviewTest, HasTheControlsOfTheToolbarAndTheMenu) {
         auto* control = find<QWidget>(c.name);
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(c.hint)) << c.name;
-        EXPECT_EQ(control->size(), c.size) << c.name;
+        EXPECT_EQ(control->height(), c.size.height()) << c.name;
+        // A caption that needs more room than described widens its button.
+        auto* button = qobject_cast<QToolButton*>(control);
+        const int needed = button ? button->QToolButton::sizeHint().width() : 0;
+        EXPECT_EQ(control->width(), std::max(c.size.width(), needed)) << c.name;
     }
     EXPECT_EQ(find<QToolButton>("B_Sair")->text(), QStringLiteral("&Sair"));
     EXPECT_EQ(find<QToolButton>("B_Imprime")->text(), QStringLiteral("&Imprime"));
@@ -169,11 +177,44 @@ TEST_F(PreviewTest, ThePageBoxGoesToItsPageOnEnterOrWhenLeft) {
 
     // Back in the box, a number beyond the last page shows the last page.
     pageBox()->setFocus(Qt::TabFocusReason);
-    type(QStringLiteral("40"));
+    type(QStringLiteral("9"));
     press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(viewer()->absolutePageNo(), 5);
     EXPECT_EQ(pageBox()->text(), QStringLiteral("5"));
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// The box shows the last page's number whole, grouped, and takes as many
+// digits as it has; the groups after it move aside. A short report keeps the
+// box's own width.
+TEST_F(PreviewTest, ThePageBoxFitsTheLastPagesNumberAndTakesNoMoreDigits) {
+    open();
+    EXPECT_EQ(pageBox()->width(), 34);
+    pageBox()->setFocus(Qt::TabFocusReason);
+    type(QStringLiteral("40"));
+    EXPECT_EQ(pageBox()->text(), QStringLiteral("4"));
+
+    reporting::Document document;
+    for (int number = 1; number <= 12345; ++number)
+        document.addPage(std::make_shared<reporting::Page>(number, 1000, 1000));
+    document.finish();
+    viewer()->setDocument(&document);
+    viewer()->lastPage();
+    pageBox()->clearFocus();
+    const QFontMetrics metrics(pageBox()->font());
+    EXPECT_GE(pageBox()->width(), metrics.horizontalAdvance(QLocale().toString(12345)) + 2 * 3)
+        << "12.345 in " << pageBox()->width() << " pixels";
+    EXPECT_GE(find<QWidget>("SpeedButton5")->x(), pageBox()->geometry().right());
+    EXPECT_GE(find<QWidget>("Panel3")->x(), find<QWidget>("Panel2")->geometry().right());
+    EXPECT_TRUE(pageBox()->grab().save(QStringLiteral(PICTURE_DIR "/preview_page_box.png")));
+
+    pageBox()->setFocus(Qt::TabFocusReason);
+    pageBox()->selectAll();
+    type(QStringLiteral("1000000"));
+    EXPECT_EQ(pageBox()->text(), QStringLiteral("10000"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(viewer()->absolutePageNo(), 10000);
+    viewer()->setDocument(nullptr);
 }
 
 TEST_F(PreviewTest, ThePageButtonsAndCtrlHomeEndMoveBetweenPages) {
@@ -315,6 +356,7 @@ TEST_F(PreviewTest, MenuShortcutsWorkWhereverTheFocusIs) {
 TEST_F(PreviewTest, APageNumberThatIsNotAnIntegerGoesToTheExceptionHook) {
     ScopedCLocale cNumbers(LC_NUMERIC, "pt_BR.UTF-8");
     if (!cNumbers.active()) GTEST_SKIP() << "pt_BR.UTF-8 is not installed";
+    report.pages = 120;  // the box takes three characters
     open();
     type(QStringLiteral("4"));
     press(Qt::Key_Return);
@@ -327,13 +369,17 @@ TEST_F(PreviewTest, APageNumberThatIsNotAnIntegerGoesToTheExceptionHook) {
     // One the program leaves there raises the conversion error.
     pageBox()->setText(QStringLiteral("2,5"));
     press(Qt::Key_Return);
-    pageBox()->selectAll();
-    type(QStringLiteral("3000000000"));
-    press(Qt::Key_Tab);
-    EXPECT_EQ(errors, (QStringList{"'2,5' is not a valid integer value",
-                                   "'3000000000' is not a valid integer value"}));
+    EXPECT_EQ(errors, (QStringList{"'2,5' is not a valid integer value"}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(viewer()->absolutePageNo(), 4);
+    // A number beyond 32 bits cannot be typed: the box takes the digits of
+    // the last page's number only.
+    pageBox()->selectAll();
+    type(QStringLiteral("3000000000"));
+    EXPECT_EQ(pageBox()->text(), QStringLiteral("300"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(viewer()->absolutePageNo(), 120);
+    EXPECT_EQ(errors.size(), 1);
 }
 
 }  // namespace

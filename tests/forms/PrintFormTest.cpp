@@ -115,7 +115,19 @@ TEST_F(PrintFormTest, HasTheFrameOfTheReportWindows) {
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->text(), QString::fromUtf8(b.caption));
         EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.tip));
+        EXPECT_FALSE(button->icon().isNull()) << b.name;
     }
+    EXPECT_EQ(w->font().pixelSize(), 11);
+    EXPECT_EQ(w->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    // Pictures beside the captions, at least the buttons' described size.
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    for (QToolButton* button : {w->B_Visualiza, w->B_Imprime, w->B_Sair}) {
+        EXPECT_EQ(button->height(), 26) << button->objectName().toStdString();
+        EXPECT_GE(button->width(), 80) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(
+        w->Panel_ToolBar->grab().save(QStringLiteral(PICTURE_DIR "/print_form_toolbar.png")));
     EXPECT_EQ(w->Visualiza1->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     EXPECT_EQ(w->Imprime1->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(w->Sair1->shortcut(), QKeySequence(Qt::Key_Escape));

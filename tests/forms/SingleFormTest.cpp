@@ -46,6 +46,23 @@ TEST_F(SingleFormTest, HasTheFrameOfTheLibrarysWindows) {
     EXPECT_EQ(sair->text(), QStringLiteral("&Sair"));
     EXPECT_EQ(sair->toolTip(), QStringLiteral("Fechar a tela"));
     EXPECT_NE(w->findChild<QWidget*>(QStringLiteral("Panel_ToolBar")), nullptr);
+
+    // The window font, white on the plain base and black on this one; the
+    // close button's picture beside its caption, at least the button's size.
+    auto plain = ui::make<TF_Global_Form5>();
+    for (QWidget* form : {static_cast<QWidget*>(plain.get()), static_cast<QWidget*>(w.get())}) {
+        EXPECT_EQ(form->font().pixelSize(), 11);
+        EXPECT_EQ(form->font().families().value(0), QStringLiteral("MS Sans Serif"));
+    }
+    EXPECT_EQ(plain->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(sair->icon().isNull());
+    EXPECT_EQ(sair->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(sair->height(), 26);
+    EXPECT_GE(sair->width(), 65);
+    EXPECT_TRUE(sair->grab().save(QStringLiteral(PICTURE_DIR "/single_form_close_button.png")));
 }
 
 TEST_F(SingleFormTest, EscClicksTheCloseButtonWhichCancelsAModalForm) {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -43,6 +45,7 @@
 #include "reporting/SubReport.h"
 #include "reporting/TextElements.h"
 #include "ui/Application.h"
+#include "ui/DataGrid.h"
 #include "ui/DateEdit.h"
 #include "ui/FormLifecycle.h"
 #include "ui/LanguageDispatcher.h"
@@ -117,6 +120,33 @@ QStringList foreignTexts(const QStringList& texts, const QString& code) {
     return foreign;
 }
 
+// The buttons of `window` whose caption does not fit: the text in the
+// button's font (bold where its style sheet says so), the picture beside it
+// and a few pixels of margin, or what the style measures for them, wider
+// than the button. The window is laid out first, as shown.
+QStringList cutCaptions(QWidget* window) {
+    window->grab();
+    QStringList cut;
+    for (QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->text().isEmpty() || !button->isVisibleTo(window)) continue;
+        QFont font = button->font();
+        if (button->styleSheet().contains(u"bold")) font.setBold(true);
+        QString caption = button->text();
+        caption.remove(u'&');
+        int needed = QFontMetrics(font).horizontalAdvance(caption) + 6;
+        if (!button->icon().isNull() && button->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            needed += button->iconSize().width() + 4;
+        // What the style itself asks for the caption and picture, as QToolButton measures.
+        needed = std::max(needed, button->QToolButton::sizeHint().width());
+        if (needed > button->width())
+            cut << QStringLiteral("%1 \"%2\" (%3 of %4 px)")
+                       .arg(button->objectName(), button->text())
+                       .arg(button->width())
+                       .arg(needed);
+    }
+    return cut;
+}
+
 // Every fixed label of a laid-out report, sub-reports and regions included.
 void collectCaptions(const reporting::ElementList& list, QStringList& captions);
 void collectCaptions(const reporting::ReportBody& body, QStringList& captions) {
@@ -176,8 +206,11 @@ protected:
         return QStringLiteral(PICTURE_DIR "/i18n_%1_%2.png").arg(name, code());
     }
 
+    // No text of another language, and every button's caption whole.
     void expectOwnLanguage(QWidget* window) {
         EXPECT_EQ(foreignTexts(shownTexts(window), code()).join(u'|').toStdString(), "")
+            << window->objectName().toStdString() << " in " << code().toStdString();
+        EXPECT_EQ(cutCaptions(window).join(u'|').toStdString(), "")
             << window->objectName().toStdString() << " in " << code().toStdString();
     }
 };
@@ -240,6 +273,80 @@ TEST_P(WindowLanguageTest, EachWindowShowsOnlyTheChosenLanguage) {
     EXPECT_TRUE(pickList.grab().save(picture(u"search")));
 }
 
+// Texts of ours inside the windows that the shown-texts walk does not read:
+// a heading, a list row from a statement, a lookup's column titles, a
+// calendar's names. The names read from the database stay as they are.
+TEST_P(WindowLanguageTest, TextsInsideTheWindowsFollowTheLanguage) {
+    const struct {
+        const char* heading;
+        const char* allCompanies;
+        QStringList supplierTitles;
+        QStringList invoiceTitles;
+        const char* january;
+    } expected[] = {
+        {"Mensagem",
+         "<Todas>",
+         {"Razão Social", "Código"},
+         {"Nota", "Série", "Esp.", "Entrada", "Empresa"},
+         "janeiro"},
+        {"Mensaje",
+         "<Todas>",
+         {"Razón social", "Código"},
+         {"Factura", "Serie", "Tipo", "Entrada", "Empresa"},
+         "enero"},
+        {"Message",
+         "<All>",
+         {"Company name", "Code"},
+         {"Invoice", "Series", "Type", "Received", "Company"},
+         "January"},
+    };
+    const auto& want = expected[GetParam() - 1];
+    language.setActiveLanguage(GetParam());
+
+    TF_Erro error;
+    auto* heading = error.findChild<QLabel*>(QStringLiteral("Heading"));
+    EXPECT_EQ(heading ? heading->text().toStdString() : "(no heading)", want.heading);
+
+    auto report = ui::make<ReportWindow>();
+    report->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report.get()));
+    QStringList companies;
+    for (int i = 0; i < report->DBLookupComboBox1->count(); ++i)
+        companies << report->DBLookupComboBox1->itemText(i);
+    EXPECT_EQ(companies.last(), QString::fromUtf8(want.allCompanies))
+        << companies.join(u'|').toStdString();
+    report->DBLookupComboBox1->setKeyValue(0);
+    EXPECT_EQ(report->DBLookupComboBox1->shownText(), QString::fromUtf8(want.allCompanies));
+
+    // Each lookup as it opens: its titles, and nothing else of another language.
+    const auto titlesOfLookup = [&](QToolButton* button) {
+        QStringList titles;
+        QTimer::singleShot(0, F_PesquisaGlobal, [&] {
+            if (!QTest::qWaitForWindowExposed(F_PesquisaGlobal)) return;
+            QAbstractItemModel* model = F_PesquisaGlobal->DBGrid1->model();
+            for (int c = 0; c < model->columnCount(); ++c)
+                titles << model->headerData(c, Qt::Horizontal).toString();
+            expectOwnLanguage(F_PesquisaGlobal);
+            F_PesquisaGlobal->reject();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return titles;
+    };
+    EXPECT_EQ(titlesOfLookup(report->b_fornecedor), want.supplierTitles);
+    EXPECT_EQ(titlesOfLookup(report->b_nota), want.invoiceTitles);
+
+    report->DateEdit1->setDate(QDate(2025, 1, 15));
+    report->DateEdit1->showCalendar();
+    auto* calendar = report->DateEdit1->findChild<QWidget*>(QStringLiteral("calendar"));
+    ASSERT_NE(calendar, nullptr);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QString::fromUtf8(want.january));
+    EXPECT_TRUE(calendar->window()->grab().save(picture(u"calendar")));
+    calendar->window()->hide();
+    EXPECT_TRUE(error.grab().save(picture(u"error")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WindowLanguageTest, ::testing::Values(1, 2, 3),
                          [](const auto& info) {
                              return languageCodes[info.param - 1].toStdString();
@@ -261,15 +368,18 @@ TEST_F(LanguageSwitchTest, AnOpenWindowTakesTheNewTextsAtOnce) {
         const char* supplier;
         const char* all;
         const char* preview;
-    } steps[] = {{3, "Incoming Invoices", "Supplier", "< All >", "Pre&view"},
-                 {2, "Facturas de entrada", "Proveedor", "< Todos >", "&Visualizar"},
-                 {1, "Notas Entrada", "Fornecedor", "< Todos >", "&Visualiza"}};
+        const char* allCompanies;
+    } steps[] = {{3, "Incoming Invoices", "Supplier", "< All >", "Pre&view", "<All>"},
+                 {2, "Facturas de entrada", "Proveedor", "< Todos >", "&Visualizar", "<Todas>"},
+                 {1, "Notas Entrada", "Fornecedor", "< Todos >", "&Visualiza", "<Todas>"}};
+    report->DBLookupComboBox1->setKeyValue(0);
     for (const auto& step : steps) {
         language.setActiveLanguage(step.language);
         EXPECT_EQ(report->windowTitle(), QString::fromUtf8(step.title));
         EXPECT_EQ(supplier->text(), QString::fromUtf8(step.supplier));
         EXPECT_EQ(allSuppliers->text(), QString::fromUtf8(step.all));
         EXPECT_EQ(report->B_Visualiza->text(), QString::fromUtf8(step.preview));
+        EXPECT_EQ(report->DBLookupComboBox1->shownText(), QString::fromUtf8(step.allCompanies));
         // The caption keeps its right edge by the field whatever its length.
         EXPECT_EQ(supplier->geometry().right(), 33 + 54 - 1);
         EXPECT_GE(supplier->width(), supplier->sizeHint().width());

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -99,12 +100,16 @@ TEST(LanguageDispatcherTest, LanguageWithoutReadableCatalogOrOutOfRangeKeepsTheC
     EXPECT_EQ(dispatcher.activeLanguage(), 2);
     EXPECT_EQ(dispatcher.activeCatalog(), QString());
     EXPECT_EQ(exitText(), QStringLiteral("Sair"));
+    // Its own names (a calendar's) follow the language, catalog or not.
+    EXPECT_EQ(ui::activeLanguageLocale().language(), QLocale::Spanish);
 
     for (int outOfRange : {0, 4, -1}) {
         dispatcher.setActiveLanguage(outOfRange);
         EXPECT_EQ(dispatcher.activeLanguage(), outOfRange);
         EXPECT_EQ(dispatcher.languageName(), QString()) << outOfRange;
         EXPECT_EQ(dispatcher.activeCatalog(), QString()) << outOfRange;
+        // The names of the code's language, as its texts.
+        EXPECT_EQ(ui::activeLanguageLocale().name(), QStringLiteral("pt_BR")) << outOfRange;
     }
     EXPECT_EQ(changed.size(), 4);
 }

@@ -1,7 +1,17 @@
 #include "LookupQueries.h"
 
+#include <QCoreApplication>
+
+#include "SearchText.h"
+
 namespace lookupqueries {
 namespace {
+
+// A column's title in the lookup: the quoted alias the dialog shows as its
+// heading, in the active language.
+QString title(const char* text) {
+    return quotedIdentifier(QCoreApplication::translate("LookupQueries", text));
+}
 
 // The columns both branches of the invoice lookup list.
 const QStringList invoiceColumns{
@@ -39,14 +49,16 @@ QStringList companyList() {
         QStringLiteral("                  AND F.codigo_funcionario = E.codigo_funcionario"),
         QStringLiteral("                  AND F.username = USER)"),
         QStringLiteral("UNION ALL"),
-        QStringLiteral("SELECT 0, '<Todas>' FROM dual"),
+        QStringLiteral("SELECT 0, :TODAS FROM dual"),
         QStringLiteral("ORDER BY 2"),
     };
 }
 
 QStringList supplierLookup() {
     return {
-        QStringLiteral("SELECT razao_social \"Razão Social\", Codigo_Fornecedor \"Código\""),
+        QStringLiteral("SELECT razao_social %1, Codigo_Fornecedor %2")
+            .arg(title(QT_TRANSLATE_NOOP("LookupQueries", "Razão Social")),
+                 title(QT_TRANSLATE_NOOP("LookupQueries", "Código"))),
         QStringLiteral("  FROM KORVA_MAT.Fornecedor"),
         QStringLiteral(" WHERE razao_social like :wordsearch "),
     };
@@ -54,8 +66,9 @@ QStringList supplierLookup() {
 
 QStringList categoryLookup() {
     return {
-        QStringLiteral(
-            "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_ENTRADA \"Sequencial\""),
+        QStringLiteral("SELECT DESCRICAO %1, SEQUENCIAL_CATEGORIA_ENTRADA %2")
+            .arg(title(QT_TRANSLATE_NOOP("LookupQueries", "Descrição")),
+                 title(QT_TRANSLATE_NOOP("LookupQueries", "Sequencial"))),
         QStringLiteral("  FROM KORVA_MAT.Categoria_nota_entrada"),
         QStringLiteral(" WHERE DESCRICAO like :wordsearch "),
     };
@@ -63,8 +76,13 @@ QStringList categoryLookup() {
 
 QStringList invoiceLookup(bool period) {
     QStringList sql{
-        QStringLiteral("SELECT Nota_Entrada \"Nota\", Serie \"Série\", Especie \"Esp.\", "
-                       "Data_Entrada \"Entrada\", Codigo_Empresa \"Empresa\""),
+        QStringLiteral("SELECT Nota_Entrada %1, Serie %2, Especie %3, Data_Entrada %4, "
+                       "Codigo_Empresa %5")
+            .arg(title(QT_TRANSLATE_NOOP("LookupQueries", "Nota")),
+                 title(QT_TRANSLATE_NOOP("LookupQueries", "Série")),
+                 title(QT_TRANSLATE_NOOP("LookupQueries", "Esp.")),
+                 title(QT_TRANSLATE_NOOP("LookupQueries", "Entrada")),
+                 title(QT_TRANSLATE_NOOP("LookupQueries", "Empresa"))),
         QStringLiteral("FROM ("),
     };
     // Purchases.

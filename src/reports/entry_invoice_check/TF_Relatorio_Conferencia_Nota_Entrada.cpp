@@ -58,16 +58,6 @@ QIcon lookupPicture() {
     return QIcon(picture);
 }
 
-// "MS Sans Serif" 8 pt where the desktop has it, else the Arial-sized face the
-// project installs: the window's positions were made for that width.
-QFont fieldFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial")});
-    font.setPixelSize(11);
-    return font;
-}
-
 // Widens `widget` to its text where the desktop's font needs more room than
 // the window's positions give; a right-aligned caption keeps its right edge.
 void fitText(QWidget* widget, bool keepRightEdge) {
@@ -119,7 +109,6 @@ TF_Relatorio_Conferencia_Nota_Entrada::TF_Relatorio_Conferencia_Nota_Entrada(QWi
       Q_RelatorioSemItens(std::make_unique<db::Query>(QStringLiteral("Data_Base"))) {
     setObjectName(QStringLiteral("F_Relatorio_Conferencia_Nota_Entrada"));
     setFixedSize(482, 211);
-    Content->setFont(fieldFont());
 
     buildCompany();
     buildCodes();
@@ -217,6 +206,14 @@ void TF_Relatorio_Conferencia_Nota_Entrada::retranslateUi() {
     shownAllMasculine_ = masculine;
     shownAllFeminine_ = feminine;
     Relatorio = std::make_unique<EntryInvoiceReport>(*Q_Relatorio);
+    // The company list's row for all companies, read again in the new words;
+    // the chosen company stays chosen.
+    Q_Empresa->paramByName(QStringLiteral("TODAS")).setString(tr("<Todas>"));
+    if (Q_Empresa->active()) {
+        Q_Empresa->close();
+        Q_Empresa->open();
+        DSEmpresa->refresh();
+    }
 }
 
 QToolButton* TF_Relatorio_Conferencia_Nota_Entrada::lookupButton(const char* name, int left,
