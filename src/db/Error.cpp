@@ -5,6 +5,10 @@ namespace db {
 Error::Error(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {
 }
 
+Error::Error(QString message, QString object)
+    : message_(std::move(message)), object_(std::move(object)), utf8_(message_.toUtf8()) {
+}
+
 int Error::serverCode() const noexcept {
     const qsizetype at = message_.indexOf(QLatin1String("ORA-"));
     if (at < 0) return 0;

@@ -6,6 +6,11 @@
 namespace db {
 
 void enableRole(Query& query, const QString& role, const QString& password) {
+    // No statement can carry an empty password (it would be an empty quoted
+    // identifier), and no role has one.
+    if (password.isEmpty())
+        throw Error(
+            QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
     QString quoted = password;
     quoted.replace(u'"', QLatin1String("\"\""));
     quoted = u'"' + quoted + u'"';

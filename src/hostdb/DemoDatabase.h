@@ -22,10 +22,12 @@ void createDemoDatabase(const QString& path, const DemoOptions& options,
                         const QString& adminPassword = {});
 
 // The same demo database on the PostgreSQL server that `url`
-// (postgresql://…, as its administrator) names: generated as above into a
-// temporary SQLite file, loaded with COPY (createServerDatabase), with the
-// accounts as the server's logins. Refuses a database that holds the host's
-// schemas already; on failure, removes what it made of them.
+// (postgresql://…, as its administrator) names: generated as above into
+// SQLite's private temporary database (no file name on disk), loaded with
+// COPY (createServerDatabase), with the accounts as the server's logins, all
+// in one transaction. Refuses a database that holds the host's schemas
+// already; a failure (or a kill) leaves the database and the logins as they
+// were.
 void createDemoServerDatabase(const QString& url, const DemoOptions& options,
                               const QString& demoPassword, const QString& rolePassword,
                               const QString& adminPassword = {});

@@ -1,8 +1,4 @@
 // The demo database on a PostgreSQL server: generated into SQLite, loaded with COPY.
-#include <sqlite3.h>
-
-#include <QTemporaryDir>
-
 #include "DemoDatabase.h"
 #include "HostSchema.h"
 #include "PasswordHash.h"
@@ -39,23 +35,22 @@ void createDemoServerDatabase(const QString& url, const DemoOptions& options,
                               const QString& demoPassword, const QString& rolePassword,
                               const QString& adminPassword) {
     const std::shared_ptr<db::postgres::PgConnection> admin = connectAsAdministrator(url);
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        throw db::Error(
-            QStringLiteral("ORA-01119: cannot make a temporary folder: %1").arg(dir.errorString()));
-    db::sqlite::SqliteConnection source(dir.filePath(QStringLiteral("demo.db")),
+    // SQLite's private temporary database: its file (when its pages spill
+    // out of memory) has no name on disk, so nothing is left behind even
+    // when the process is killed.
+    db::sqlite::SqliteConnection source(QString(),
                                         db::sqlite::SqliteConnection::OpenMode::ReadWriteCreate);
     createSchema(source.handle());
     generateDemoData(source.handle(), options);
-    createServerDatabase(source.handle(), *admin);
-    try {
+    // One transaction, the logins and roles included (the server's roles
+    // are transactional too): a creation that fails or is killed leaves the
+    // database and the server as they were.
+    admin->inTransaction([&] {
+        createServerDatabase(source.handle(), *admin);
         grantServerRight(*admin, QStringLiteral("DEMO"), QString::fromUtf16(reportForm),
                          QStringLiteral("print"));
         makeAccounts(*admin, demoPassword, rolePassword, adminPassword);
-    } catch (...) {
-        dropServerDatabase(source.handle(), *admin);
-        throw;
-    }
+    });
 }
 
 }  // namespace hostdb

@@ -1,13 +1,11 @@
 #include "ServerDatabase.h"
 
 #include <libpq-fe.h>
-#include <sqlite3.h>
 
 #include <QRegularExpression>
 #include <QStringList>
 #include <optional>
 
-#include "NativeStatement.h"
 #include "ServerSchema.h"
 #include "db/Error.h"
 #include "db/postgres/HostFunctions.h"
@@ -104,49 +102,22 @@ void createLogin(PgConnection& c, const QString& name, const QString& password, 
                     literal(c, scramVerifier(c, role, password))));
 }
 
-// The host's schemas in `source`: the part of its tables' names before the dot.
-QStringList sourceSchemas(sqlite3* source) {
-    NativeStatement s(source,
-                      "SELECT DISTINCT upper(substr(name, 1, instr(name, '.') - 1))"
-                      " FROM sqlite_schema WHERE type = 'table' AND instr(name, '.') > 1");
-    QStringList schemas;
-    while (s.step())
-        schemas << s.text(0);
-    return schemas;
-}
-
 }  // namespace
 
 void createServerDatabase(sqlite3* source, PgConnection& admin) {
-    if (scalar(admin, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = 'KORVA'")))
-        throw db::Error(
-            QStringLiteral("ORA-00955: name is already used by an existing object: the "
-                           "database holds the host's schema KORVA already"));
-    db::postgres::copySqliteDatabase(source, admin);
-    try {
+    // One transaction: a creation that fails or is killed half-way leaves
+    // nothing behind, so the next one starts afresh.
+    admin.inTransaction([&] {
+        if (scalar(admin, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = 'KORVA'")))
+            throw db::Error(
+                QStringLiteral("ORA-00955: name is already used by an existing object: the "
+                               "database holds the host's schema KORVA already"));
+        db::postgres::copySqliteDatabase(source, admin);
         // The host's statements reach the server through the host's SQL
         // functions: they come with the database.
         db::postgres::installHostFunctions(admin);
         inTransaction(admin, QString::fromUtf8(serverSchemaSql()));
-    } catch (...) {
-        dropServerDatabase(source, admin);
-        throw;
-    }
-}
-
-void dropServerDatabase(sqlite3* source, PgConnection& admin) {
-    QStringList sql{QStringLiteral("DROP SCHEMA IF EXISTS hostdb CASCADE"),
-                    QStringLiteral("DROP FUNCTION IF EXISTS ora.ora_set_role(text, text)")};
-    for (const QString& schema : sourceSchemas(source))
-        sql << QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(identifier(admin, schema));
-    try {
-        inTransaction(admin, sql.join(QStringLiteral(";\n")));
-        admin.executeNative(
-            QStringLiteral("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I RESET "
-                           "ora.clock_offset_seconds', current_database()); END $$"));
-    } catch (const db::Error&) {
-        // Best effort: the caller reports the error that brought it here.
-    }
+    });
 }
 
 void createServerAccount(PgConnection& admin, const QString& name, const QString& password) {

@@ -20,11 +20,12 @@ namespace hostdb {
 // korva.korva_session and the recorded accounting inconsistencies as each
 // session's own rows; the application role KORVA_USER (no login) with the
 // rights of KORVA.PRIVILEGIO as grants; the host's SQL functions (schema ora,
-// installHostFunctions), which a removal leaves. Refuses a database that holds the
-// schema KORVA already. Throws db::Error, leaving the database as it was.
+// installHostFunctions). Refuses a database that holds the schema KORVA
+// already. All in one transaction (a savepoint of the caller's when it has
+// one open): throws db::Error, leaving the database as it was. The roles
+// KORVA_OWNER and KORVA_USER belong to the whole server; a creation that
+// finds them made by another database takes them as they are.
 void createServerDatabase(sqlite3* source, db::postgres::PgConnection& admin);
-// Removes what createServerDatabase made of `source`'s schemas.
-void dropServerDatabase(sqlite3* source, db::postgres::PgConnection& admin);
 
 // A login of the server (names in upper case, as the host keeps them),
 // checked by the server's own password authentication: only the password's

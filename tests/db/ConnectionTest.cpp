@@ -1,5 +1,8 @@
 // Sessions, handles and the database component.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
 
 #include "ErrorOf.h"
 #include "QtPrinters.h"
@@ -10,6 +13,7 @@
 #include "db/Error.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "db/sqlite/SqliteConnection.h"
 
 namespace {
 
@@ -252,6 +256,21 @@ TEST(ConcurrencyTest, AnOpenCursorDoesNotHoldOffAnotherConnectionsWrites) {
         seen << grid.field(0).asInteger();
     EXPECT_EQ(seen, (QList<qint64>{1, 2}));
     EXPECT_EQ(scratch.scalar(QStringLiteral("SELECT COUNT(*) FROM T")), QStringLiteral("3"));
+}
+
+// A writer that waited its time for another's write lock says that it
+// waited: the host's NOWAIT error would tell it never did.
+TEST(ConcurrencyTest, AWriteThatWaitedInVainForAnothersLockSaysItWaited) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("locked.db"));
+    using db::sqlite::SqliteConnection;
+    SqliteConnection holder(path, SqliteConnection::OpenMode::ReadWriteCreate);
+    SqliteConnection writer(path, SqliteConnection::OpenMode::ReadWrite);
+    holder.executeNative(QStringLiteral("BEGIN IMMEDIATE"));
+    sqlite3_busy_timeout(writer.handle(), 1);  // the wait's length is no matter here
+    EXPECT_EQ(errorOf([&] { writer.executeNative(QStringLiteral("CREATE TABLE z (a)")); }),
+              QStringLiteral("ORA-30006: resource busy; acquire with WAIT timeout expired"));
+    holder.executeNative(QStringLiteral("COMMIT"));
 }
 
 }  // namespace

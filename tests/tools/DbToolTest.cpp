@@ -12,8 +12,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <optional>
 #include <vector>
@@ -45,11 +47,52 @@ TEST(StatementSplitterTest, StatementsEndAtSemicolonsAndBlocksAtSlash) {
         "delete t where a = 1\n/\n"
         "select 2 from dual");
     EXPECT_EQ(splitStatements(text),
-              (std::vector<ScriptStatement>{{"select 1 from dual", 1},
-                                            {"select a,\n  b from t\n where c = ';'", 3},
-                                            {"BEGIN\n  KORVA.P;\n  DELETE T;\nEND;", 6},
-                                            {"delete t where a = 1", 11},
-                                            {"select 2 from dual", 13}}));
+              (std::vector<ScriptStatement>{{"select 1 from dual", 1, 1},
+                                            {"select a,\n  b from t\n where c = ';'", 3, 3},
+                                            {"BEGIN\n  KORVA.P;\n  DELETE T;\nEND;", 6, 6},
+                                            {"delete t where a = 1", 11, 11},
+                                            {"select 2 from dual", 13, 13}}));
+}
+
+// A statement's kind and end are read past comments: a comment above a
+// block does not make it end at its first ';', and a ';' or '/' in quotes or
+// comments ends nothing.
+TEST(StatementSplitterTest, CommentsNeitherHideAStatementsKindNorEndIt) {
+    const QString text = QStringLiteral(
+        "-- companies\n"
+        "select codigo from t;\n"
+        "/* a block */\n"
+        "-- with a comment above\n"
+        "BEGIN\n"
+        "  KORVA.P;\n"
+        "END;\n"
+        "/\n"
+        "select 1 from dual; -- a note after the end\n"
+        "select 'a;' || \"b;\" from dual /* ; */ ;\n"
+        "  select 2\n"
+        "  from dual;  /* a comment that\n"
+        "/\n"
+        "goes on */ select 3 from dual;\n"
+        "-- only a comment at the end\n");
+    EXPECT_EQ(splitStatements(text),
+              (std::vector<ScriptStatement>{
+                  {"-- companies\nselect codigo from t", 2, 1},
+                  {"/* a block */\n-- with a comment above\nBEGIN\n  KORVA.P;\nEND;", 5, 3},
+                  {"select 1 from dual", 9, 9},
+                  {"select 'a;' || \"b;\" from dual /* ; */", 10, 10},
+                  {"  select 2\n  from dual", 11, 11},
+                  {"/* a comment that\n/\ngoes on */ select 3 from dual", 14, 12}}));
+
+    const std::pair<const char*, const char*> heads[] = {
+        {"/* c */ select 1 x from dual", "SELECT"},
+        {"-- one\n  -- two\n(select 1 from dual)", "("},
+        {"\n\tBegin null; end;", "BEGIN"},
+        {"-- nothing else", ""},
+        {"/* not closed", ""},
+    };
+    for (const auto& [statement, word] : heads)
+        EXPECT_EQ(statementHead(QString::fromUtf8(statement)).word, QString::fromUtf8(word))
+            << statement;
 }
 
 TEST(FieldEscapingTest, TabsLineBreaksAndBackslashesAreEscaped) {
@@ -219,6 +262,34 @@ TEST(DbToolTest, AScriptThatFailsNamesTheFileAndLineOfTheStatement) {
     EXPECT_EQ(r.err, QStringLiteral("ORA-01017: invalid username/password; logon denied\n"));
 }
 
+TEST(DbToolTest, AQueryOrBlockAfterACommentRunsAsSuchAndErrorsNameTheFilesLine) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("host.db"));
+    makeHostDatabase(path);
+    ToolRun r = dbtool({"sql", path, "--user", "DEMO", "/* c */ select 1 x from dual"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("X\n1\n"));
+
+    const QString script = dir.filePath(QStringLiteral("script.sql"));
+    writeFile(script,
+              "-- stores\n"
+              "select count(*) n from korva_mat.almoxarifado;\n"
+              "-- a block with a comment above\n"
+              "BEGIN\n"
+              "  DELETE korva.korva_session;\n"
+              "  DELETE korva.korva_session;\n"
+              "END;\n"
+              "/\n"
+              "-- the next one fails on its second line\n"
+              "select 1 y\n"
+              "  from dual where @ = 1;\n");
+    r = dbtool({"sql", path, "--user", "DEMO", "--role", "KORVA_USER", "-f", script});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, QStringLiteral("N\n3\n0 row(s) affected\n"));
+    EXPECT_EQ(r.err, script + QStringLiteral(":10: ORA-00900: invalid SQL statement (unexpected "
+                                             "character '@' at line 11, column 19)\n"));
+}
+
 TEST(DbToolTest, WithoutAPasswordOrATerminalItSaysSoAndTriesNoLogin) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("host.db"));
@@ -285,6 +356,9 @@ TEST(DbToolTest, AFileThatIsNoHostDatabaseIsNamedWithWhatIsWrong) {
     writeFile(empty, {});
     const QString incomplete = dir.filePath(QStringLiteral("incomplete.db"));
     makeHostDatabase(incomplete);
+    const QString truncated = dir.filePath(QStringLiteral("truncated.db"));
+    makeHostDatabase(truncated);
+    ASSERT_TRUE(QFile::resize(truncated, QFileInfo(truncated).size() / 2));
     db::sqlite::SqliteConnection(incomplete, db::sqlite::SqliteConnection::OpenMode::ReadWrite)
         .executeNative(QStringLiteral("DROP TABLE \"KORVA.USUARIO\""));
     const QString pipe = dir.filePath(QStringLiteral("pipe.db"));
@@ -305,6 +379,8 @@ TEST(DbToolTest, AFileThatIsNoHostDatabaseIsNamedWithWhatIsWrong) {
         {pipe, "ORA-12154: cannot open the database " + pipe + ": it is a pipe, not a file"},
         {"/dev/zero", "ORA-12154: cannot open the database /dev/zero: it is a device, not a file"},
         {"/dev/null", "ORA-12154: cannot open the database /dev/null: it is a device, not a file"},
+        {truncated, "ORA-01578: ORACLE data block corrupted (file " + truncated +
+                        ": database disk image is malformed)"},
     };
     for (const auto& c : cases) {
         const ToolRun r = dbtool({"sql", c.file, "--user", "DEMO", "select 1 from dual"});
@@ -480,12 +556,22 @@ TEST(DbToolTest, TheRoleIsEnabledWithItsPasswordFromTheEnvironment) {
         QString err;
     } cases[] = {
         {withRole, QStringLiteral("ROLE2026"), 0, "N\n3\n", ""},
+        // The host's message names no table: a hint line does, and what may be missing.
         {{"sql", path, "--user", "DEMO", count},
          QStringLiteral("ROLE2026"),
          1,
          "",
-         "ORA-00942: table or view does not exist\n"},
+         "ORA-00942: table or view does not exist\nhint: KORVA_MAT.ALMOXARIFADO does not exist, "
+         "or DEMO reaches it only through a role (--role KORVA_USER)\n"},
+        {{"sql", path, "--user", "DEMO", "--role", "KORVA_USER", "delete korva_mat.nada"},
+         QStringLiteral("ROLE2026"),
+         1,
+         "",
+         "ORA-00942: table or view does not exist\nhint: KORVA_MAT.NADA does not exist, or "
+         "neither DEMO nor the role KORVA_USER may reach it\n"},
         {withRole, QStringLiteral("errada-secreta"), 1, "",
+         "ORA-01979: missing or invalid password for role 'KORVA_USER'\n"},
+        {withRole, QStringLiteral(""), 1, "",
          "ORA-01979: missing or invalid password for role 'KORVA_USER'\n"},
         {withRole, std::nullopt, 2, "",
          "dbtool: no password for the role KORVA_USER: set DBTOOL_ROLE_PASSWORD, or run dbtool on "
@@ -643,6 +729,7 @@ TEST(DbToolTest, CreatesTheSameDemoDatabaseOnAServer) {
          " from korva_fis.empresa order by 2",
          "s3nha"},
         {"select nada from korva_mat.nota_entrada", "s3nha"},
+        {"select count(*) from korva_mat.nada", "s3nha"},
         {"select count(*) from korva_fis.empresa", "errada"},
     };
     for (const auto& run : runs) {
@@ -664,6 +751,65 @@ TEST(DbToolTest, CreatesTheSameDemoDatabaseOnAServer) {
     r = dbtool({QStringLiteral("create"), url.toString()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QLatin1String("ORA-00955"))) << r.err.toStdString();
+}
+
+// The first column of the first row of `sql`, or an empty text.
+QString firstValue(db::postgres::PgConnection& c, const QString& sql) {
+    const std::vector<QStringList> rows = c.queryNative(sql);
+    return rows.empty() ? QString() : rows.front().value(0);
+}
+
+// Killed after the copy, before the host's SQL functions, a creation on a
+// server leaves neither schemas nor its temporary data behind, and the
+// next creation of the same database succeeds.
+TEST(DbToolTest, AServerCreationKilledHalfWayLeavesNothingBehind) {
+    if (!PgScratchDatabase::available())
+        GTEST_SKIP() << "ERP_TEST_PG_URL is not set (scripts/pg-server start gives one)";
+    PgTestLogins logins;
+    for (const char* name : {"DEMO", "ANA", "ADMIN"})
+        logins.adopt(QString::fromLatin1(name));
+    PgScratchDatabase server;
+    const auto admin = server.connect();
+    // Installing the host's SQL functions waits for this lock, after the copy.
+    const auto holder = server.connect();
+    holder->executeNative(
+        QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(hashtext('ora host functions'))"));
+
+    QTemporaryDir temporary;
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    QProcess p;
+    startDbtool(p, {"create", server.url(), "--invoices", "5"});
+    qputenv("TMPDIR", savedTemporary);
+    const QString waiting = QStringLiteral(
+        "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
+        "wait_event_type = 'Lock'");
+    QString pid;
+    for (int i = 0; i < 1200 && pid.isEmpty() && p.state() != QProcess::NotRunning; ++i) {
+        p.waitForFinished(50);
+        pid = firstValue(*admin, waiting);
+    }
+    ASSERT_FALSE(pid.isEmpty()) << "the creation did not wait for the lock: "
+                                << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+    holder->executeNative(QStringLiteral("COMMIT"));
+    // The server ends the session of the client it lost.
+    const QString alive =
+        QStringLiteral("SELECT pid FROM pg_stat_activity WHERE pid = %1").arg(pid);
+    for (int i = 0; i < 1200 && !firstValue(*admin, alive).isEmpty(); ++i)
+        QThread::msleep(50);
+
+    EXPECT_EQ(firstValue(*admin, QStringLiteral("SELECT string_agg(nspname, ' ') FROM pg_namespace"
+                                                " WHERE nspname LIKE 'KORVA%' OR nspname IN "
+                                                "('hostdb', 'ora')")),
+              QString());
+    EXPECT_EQ(
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+
+    const ToolRun r = dbtool({"create", server.url(), "--invoices", "5"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 }
 
 }  // namespace

@@ -43,11 +43,12 @@ const char* const help =
     "  \\\\, \\t, \\n or \\r (PostgreSQL's text COPY format).\n";
 
 // A statement to run, and the file and line it comes from (none for one
-// given on the command line).
+// given on the command line); its text starts at the file's line `textLine`.
 struct Job {
     QString statement;
     QString file;
     int line = 0;
+    int textLine = 1;
 };
 
 struct Options {
@@ -65,7 +66,7 @@ bool readScript(const QString& path, std::vector<Job>& jobs, QString& error) {
         return false;
     }
     for (const ScriptStatement& s : splitStatements(QString::fromUtf8(file.readAll())))
-        jobs.push_back({s.text, path, s.line});
+        jobs.push_back({s.text, path, s.line, s.textLine});
     return true;
 }
 
@@ -106,7 +107,7 @@ bool parseOptions(const QStringList& args, Options& out, QString& error) {
         } else if (out.database.isEmpty()) {
             out.database = a;
         } else {
-            out.jobs.push_back({a, {}, 0});
+            out.jobs.push_back({a, {}, 0, 1});
         }
     }
     if (out.database.isEmpty() || out.jobs.empty() || out.user.isEmpty()) {
@@ -146,14 +147,20 @@ void printResult(db::Query& q, QTextStream& out) {
     }
 }
 
-void run(const QString& statement, const Options& options, QTextStream& out) {
+bool isQuery(const QString& statement) {
+    const QString head = statementHead(statement).word;
+    return head == u"SELECT" || head == u"WITH" || head == u"(";
+}
+
+void run(const Job& job, const Options& options, QTextStream& out) {
     db::Query q(QStringLiteral("Data_Base"));
     q.setUniDirectional(true);
-    q.setSqlText(statement);
+    // The lines before the statement stay as blank lines, so that a line
+    // the engine's message names is the file's.
+    q.setSqlText(QString(job.textLine - 1, u'\n') + job.statement);
     for (const ParameterArgument& p : options.parameters)
         if (db::Param* param = q.params().find(p.name)) p.bindTo(*param);
-    const QString head = statement.trimmed().left(6).toUpper();
-    if (head.startsWith(QLatin1String("SELECT")) || head.startsWith(u'(')) {
+    if (isQuery(job.statement)) {
         q.open();
         printResult(q, out);
     } else {
@@ -167,13 +174,29 @@ void run(const QString& statement, const Options& options, QTextStream& out) {
 void runAll(const Options& options, QTextStream& out) {
     for (const Job& job : options.jobs) {
         try {
-            run(job.statement, options, out);
+            run(job, options, out);
         } catch (const db::Error& e) {
             if (job.file.isEmpty()) throw;
             throw db::Error(
-                QStringLiteral("%1:%2: %3").arg(job.file, QString::number(job.line), e.message()));
+                QStringLiteral("%1:%2: %3").arg(job.file, QString::number(job.line), e.message()),
+                e.object());
         }
     }
+}
+
+// The host's ORA-00942 names no table, and an account without its role
+// gets it for every table: the console says which table, and what may be
+// missing.
+QString missingTableHint(const db::Error& e, const Options& options) {
+    if (e.serverCode() != 942 || e.object().isEmpty()) return {};
+    const QString user = options.user.toUpper();
+    if (options.role.isEmpty())
+        return QStringLiteral(
+                   "hint: %1 does not exist, or %2 reaches it only through a role "
+                   "(--role KORVA_USER)")
+            .arg(e.object(), user);
+    return QStringLiteral("hint: %1 does not exist, or neither %2 nor the role %3 may reach it")
+        .arg(e.object(), user, options.role);
 }
 
 void logIn(db::Database& database, const Options& options, const QString& password) {
@@ -246,6 +269,7 @@ int runSqlCommand(const QStringList& arguments) {
     } catch (const db::Error& e) {
         out.flush();
         err << e.message() << '\n';
+        if (const QString hint = missingTableHint(e, options); !hint.isEmpty()) err << hint << '\n';
         return 1;
     }
     return 0;

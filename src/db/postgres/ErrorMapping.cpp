@@ -31,11 +31,23 @@ constexpr StateWording wordings[] = {
     {"28000", "ORA-01017: invalid username/password; logon denied"},
 };
 
-// The first "quoted" name of a server message, as the host quotes it.
-QString quotedName(const QString& message) {
+// The first "quoted" name of a server message, without its quotes.
+QString firstQuoted(const QString& message) {
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
-    const QRegularExpressionMatch match = quoted.match(message);
-    return match.hasMatch() ? u'"' + match.captured(1).toUpper() + u'"' : QString();
+    return quoted.match(message).captured(1);
+}
+
+// The same as the host quotes it.
+QString quotedName(const QString& message) {
+    const QString name = firstQuoted(message);
+    return name.isEmpty() ? QString() : u'"' + name.toUpper() + u'"';
+}
+
+// A text that does not read as a number where one is wanted.
+bool isNumberInput(const QString& message) {
+    static const QRegularExpression number(QStringLiteral(
+        "^invalid input syntax for type (smallint|integer|bigint|numeric|real|double precision)"));
+    return number.match(message).hasMatch();
 }
 
 QString hostWording(const QString& state, const QString& message) {
@@ -57,6 +69,11 @@ QString hostWording(const QString& state, const QString& message) {
                          "ORA-01425: escape character must be character string of length 1")
                    : QStringLiteral(
                          "ORA-01424: missing or illegal character following the escape character");
+    if (state == QLatin1String("22P02") && isNumberInput(message))
+        return QStringLiteral("ORA-01722: invalid number");
+    // The same state for NOWAIT and for a lock waited for until lock_timeout.
+    if (state == QLatin1String("55P03") && message.contains(QLatin1String("lock timeout")))
+        return QStringLiteral("ORA-30006: resource busy; acquire with WAIT timeout expired");
     for (const StateWording& w : wordings)
         if (state == QLatin1String(w.state)) return QString::fromLatin1(w.wording);
     return QStringLiteral("ORA-00600: internal error code, arguments: [postgresql]");
@@ -98,8 +115,10 @@ bool isHostError(const QString& state, const QString& message) {
 
 Error mapError(const QString& sqlState, const QString& message) {
     if (isHostError(sqlState, message)) return Error(message);
-    return Error(QStringLiteral("%1 [SQLSTATE %2: %3]")
-                     .arg(hostWording(sqlState, message), sqlState, message));
+    const QString text = QStringLiteral("%1 [SQLSTATE %2: %3]")
+                             .arg(hostWording(sqlState, message), sqlState, message);
+    if (sqlState == QLatin1String("42P01")) return Error(text, firstQuoted(message));
+    return Error(text);
 }
 
 Error resultError(const pg_result* result) {

@@ -2,15 +2,10 @@
 
 #include <libpq-fe.h>
 
-#include "ErrorMapping.h"
-#include "db/Error.h"
-
 namespace db::postgres {
 
 void PgBlockUnit::begin() {
-    if (!handle_->open()) throw notConnected();
-    handle_->claim(nullptr);
-    inTransaction_ = PQtransactionStatus(handle_->conn) != PQTRANS_IDLE;
+    inTransaction_ = PQtransactionStatus(handle_->ready()) != PQTRANS_IDLE;
     handle_->execute(inTransaction_ ? "SAVEPOINT block_statement" : "BEGIN");
 }
 
@@ -20,11 +15,11 @@ void PgBlockUnit::commit() {
 
 void PgBlockUnit::rollback() noexcept {
     if (!inTransaction_) {
-        PQclear(PQexec(handle_->conn, "ROLLBACK"));
+        handle_->executeQuietly("ROLLBACK");
         return;
     }
-    PQclear(PQexec(handle_->conn, "ROLLBACK TO SAVEPOINT block_statement"));
-    PQclear(PQexec(handle_->conn, "RELEASE SAVEPOINT block_statement"));
+    handle_->executeQuietly("ROLLBACK TO SAVEPOINT block_statement");
+    handle_->executeQuietly("RELEASE SAVEPOINT block_statement");
 }
 
 }  // namespace db::postgres

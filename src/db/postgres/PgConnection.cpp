@@ -11,9 +11,12 @@
 namespace db::postgres {
 namespace {
 
-Result checked(pg_result* raw, ExecStatusType expected) {
-    Result result(raw);
-    if (!result) throw notConnected();
+// The most distinct parameters one statement may have. The protocol takes
+// 65,535, but libpq reads a statement's description (4 bytes a parameter)
+// only up to 30,000 bytes and drops the connection on a longer one.
+constexpr qsizetype maxParameters = 7498;
+
+Result checked(Result result, ExecStatusType expected) {
     if (PQresultStatus(result.get()) != expected) throw resultError(result.get());
     return result;
 }
@@ -60,24 +63,19 @@ std::vector<QStringList> PgConnection::queryNative(const QString& sql) {
 }
 
 void PgConnection::inTransaction(const std::function<void()>& work) {
-    executeNative(QStringLiteral("BEGIN"));
+    PgBlockUnit unit(handle_);
+    unit.begin();
     try {
         work();
     } catch (...) {
-        try {
-            executeNative(QStringLiteral("ROLLBACK"));
-        } catch (const Error&) {
-            // A lost connection took the transaction with it.
-        }
+        unit.rollback();
         throw;
     }
-    executeNative(QStringLiteral("COMMIT"));
+    unit.commit();
 }
 
 pg_conn* PgConnection::nativeConnection() {
-    if (!handle_->open()) throw notConnected();
-    handle_->claim(nullptr);
-    return handle_->conn;
+    return handle_->ready();
 }
 
 std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
@@ -103,13 +101,18 @@ std::unique_ptr<Statement> PgConnection::prepare(const QString& sql) {
 std::unique_ptr<PgStatement> PgConnection::prepareOne(const QString& sql, const QString& text,
                                                       const std::vector<DataType>& columnTypes) {
     const NumberedStatement numbered = numberParameters(text);
-    handle_->claim(nullptr);
+    if (numbered.names.size() > maxParameters)
+        throw Error(QStringLiteral("ORA-03001: unimplemented feature (more than %1 distinct "
+                                   "parameters in one statement)")
+                        .arg(maxParameters));
     const QByteArray name = "erp_" + QByteArray::number(++prepared_);
     const QByteArray server = numbered.text.toUtf8();
-    checked(PQprepare(handle_->conn, name.constData(), server.constData(), 0, nullptr),
+    checked(handle_->resultOf(
+                PQsendPrepare(handle_->ready(), name.constData(), server.constData(), 0, nullptr)),
             PGRES_COMMAND_OK);
     const Result description =
-        checked(PQdescribePrepared(handle_->conn, name.constData()), PGRES_COMMAND_OK);
+        checked(handle_->resultOf(PQsendDescribePrepared(handle_->ready(), name.constData())),
+                PGRES_COMMAND_OK);
     auto statement = std::make_unique<PgStatement>(handle_, name, sql, numbered.names,
                                                    description.get(), columnTypes);
     statement->setEmptyStringIsNull(translator_->emptyStringIsNull());
@@ -117,10 +120,7 @@ std::unique_ptr<PgStatement> PgConnection::prepareOne(const QString& sql, const 
 }
 
 void PgConnection::closeConnection() {
-    if (!handle_->open()) return;
-    PQfinish(handle_->conn);
-    handle_->conn = nullptr;
-    handle_->streaming = nullptr;
+    handle_->close();
 }
 
 }  // namespace db::postgres

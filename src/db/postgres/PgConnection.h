@@ -26,6 +26,9 @@ public:
     QString userName() const override;
 
     void setTranslator(std::unique_ptr<SqlTranslator> translator);
+    // How long to wait for each answer of the server before giving the
+    // connection up (0: no limit); see PgHandle.
+    void setResponseTimeout(int seconds) { handle_->responseTimeoutSeconds = seconds; }
 
     // Runs statements of the server's own dialect (schema set-up, settings);
     // several may be given at once, without parameters.
@@ -35,7 +38,8 @@ public:
     std::vector<QStringList> queryNative(const QString& sql);
 
     // Runs `work` in a transaction of its own: committed when it returns,
-    // rolled back when it throws.
+    // rolled back when it throws. Inside a transaction already, `work` runs
+    // in a savepoint of it: undone alone when it throws, committed with it.
     void inTransaction(const std::function<void()>& work);
 
     // The libpq connection, freed of any statement streaming rows, for what

@@ -23,6 +23,20 @@ Error scrubbed(const Error& error, const QString& url) {
     return message == error.message() ? error : Error(message);
 }
 
+// The response timeout the environment sets (ERP_PG_RESPONSE_TIMEOUT,
+// seconds), or the default.
+int responseTimeout() {
+    const QByteArray text = qgetenv("ERP_PG_RESPONSE_TIMEOUT").trimmed();
+    if (text.isEmpty()) return defaultResponseTimeoutSeconds;
+    bool ok = false;
+    const int seconds = text.toInt(&ok);
+    if (!ok || seconds < 0)
+        throw Error(QStringLiteral("ORA-12154: ERP_PG_RESPONSE_TIMEOUT must be a whole number of "
+                                   "seconds (0: no limit), not '%1'")
+                        .arg(QString::fromLocal8Bit(text)));
+    return seconds;
+}
+
 }  // namespace
 
 std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
@@ -32,10 +46,15 @@ std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
     const QByteArray user = params.value(QStringLiteral("USER NAME")).toUtf8();
     const QByteArray password = params.value(QStringLiteral("PASSWORD")).toUtf8();
 
+    const int timeout = responseTimeout();
     // Later entries override earlier ones: the defaults come before the URL,
-    // what the parameter list names after it.
-    std::vector<const char*> keys{"connect_timeout", "client_encoding", "options", "dbname"};
-    std::vector<const char*> values{"10", "UTF8", "-c DateStyle=ISO,YMD", url.constData()};
+    // what the parameter list names after it. TCP keepalives find a server
+    // whose machine or network went away while the driver waits for it.
+    std::vector<const char*> keys{
+        "connect_timeout",  "keepalives",      "keepalives_idle", "keepalives_interval",
+        "keepalives_count", "client_encoding", "options",         "dbname"};
+    std::vector<const char*> values{
+        "10", "1", "60", "10", "6", "UTF8", "-c DateStyle=ISO,YMD", url.constData()};
     if (!user.isEmpty()) {
         keys.push_back("user");
         values.push_back(user.constData());
@@ -58,6 +77,7 @@ std::shared_ptr<Connection> PgDriver::connect(const ConnectionParams& params) {
     PQsetNoticeProcessor(
         conn, [](void*, const char*) {}, nullptr);
     auto connection = std::make_shared<PgConnection>(conn);
+    connection->setResponseTimeout(timeout);
     if (setup_) setup_(*connection, params);
     return connection;
 }

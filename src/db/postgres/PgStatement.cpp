@@ -93,24 +93,6 @@ QByteArray numberText(const QVariant& value, DataType type) {
 
 }  // namespace
 
-void ResultDeleter::operator()(pg_result* result) const {
-    PQclear(result);
-}
-
-void PgHandle::claim(const PgStatement* next) {
-    if (streaming && streaming != next) streaming->takeRest();
-}
-
-Result PgHandle::execute(const char* sql) {
-    if (!open()) throw notConnected();
-    claim(nullptr);
-    Result result(PQexec(conn, sql));
-    if (!result) throw notConnected();
-    const ExecStatusType status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
-    return result;
-}
-
 PgStatement::PgStatement(std::shared_ptr<PgHandle> handle, QByteArray name, QString sql,
                          QStringList parameterNames, const pg_result* description,
                          const std::vector<DataType>& columnTypes)
@@ -142,9 +124,8 @@ void PgStatement::nameColumns(const std::vector<QString>& names) {
 PgStatement::~PgStatement() {
     if (!handle_->open()) return;
     if (handle_->streaming == this) finish();
-    handle_->claim(nullptr);
     const QByteArray deallocate = "DEALLOCATE \"" + name_ + '"';
-    PQclear(PQexec(handle_->conn, deallocate.constData()));
+    handle_->executeQuietly(deallocate.constData());
 }
 
 void PgStatement::bind(int index, const QVariant& value, DataType type) {
@@ -179,7 +160,7 @@ void PgStatement::bind(int index, const QVariant& value, DataType type) {
 }
 
 void PgStatement::send() {
-    handle_->claim(this);
+    pg_conn* conn = handle_->ready(this);
     const int count = parameterCount();
     std::vector<const char*> values(size_t(count), nullptr);
     std::vector<int> lengths(size_t(count), 0);
@@ -188,10 +169,10 @@ void PgStatement::send() {
         values[i] = values_[i].constData();
         lengths[i] = int(values_[i].size());
     }
-    if (!PQsendQueryPrepared(handle_->conn, name_.constData(), count, values.data(), lengths.data(),
+    if (!PQsendQueryPrepared(conn, name_.constData(), count, values.data(), lengths.data(),
                              formats_.data(), 0))
         throw notConnected();
-    PQsetSingleRowMode(handle_->conn);
+    PQsetSingleRowMode(conn);
     handle_->streaming = this;
     sent_ = true;
     finished_ = false;
@@ -205,7 +186,7 @@ Result PgStatement::nextResult() {
         return next;
     }
     if (finished_ || handle_->streaming != this) return nullptr;
-    Result next(PQgetResult(handle_->conn));
+    Result next = handle_->nextResult();
     if (!next) {
         finished_ = true;
         handle_->streaming = nullptr;
@@ -238,6 +219,7 @@ bool PgStatement::step() {
             }
         }
     }
+    if (!handle_->open()) throw handle_->lost();
     return false;
 }
 
@@ -294,7 +276,7 @@ void PgStatement::readRow(RowStore& store) const {
 
 void PgStatement::takeRest() {
     while (handle_->streaming == this) {
-        Result result(PQgetResult(handle_->conn));
+        Result result = handle_->nextResult();
         if (!result) {
             finished_ = true;
             handle_->streaming = nullptr;
@@ -308,7 +290,7 @@ void PgStatement::takeRest() {
 // Dropping rows rather than cancelling keeps an open transaction usable.
 void PgStatement::finish() {
     while (handle_->streaming == this) {
-        if (!Result(PQgetResult(handle_->conn))) handle_->streaming = nullptr;
+        if (!handle_->nextResult()) handle_->streaming = nullptr;
     }
     taken_.clear();
     finished_ = true;

@@ -24,12 +24,20 @@ QString afterPrefix(const QString& message, QLatin1String prefix) {
     return message.mid(message.indexOf(prefix) + prefix.size()).trimmed();
 }
 
+// A database file that SQLite finds damaged (cut short, overwritten) as it
+// reads it: named, for SQLite's message does not say which file.
+Error damagedFile(const QString& path, const QString& reason) {
+    return Error(
+        QStringLiteral("ORA-01578: ORACLE data block corrupted (file %1: %2)").arg(path, reason));
+}
+
 }  // namespace
 
 Error mapError(const QString& message, int extendedCode) {
     if (message.startsWith(QLatin1String("ORA-"))) return Error(message);
     if (message.startsWith(QLatin1String("no such table")))
-        return Error(QStringLiteral("ORA-00942: table or view does not exist"));
+        return Error(QStringLiteral("ORA-00942: table or view does not exist"),
+                     afterPrefix(message, QLatin1String("table:")));
     if (message.startsWith(QLatin1String("no such column")))
         return Error(QStringLiteral("ORA-00904: %1: invalid identifier")
                          .arg(quotedIdentifier(afterPrefix(message, QLatin1String("column:")))));
@@ -68,6 +76,11 @@ Error mapError(const QString& message, int extendedCode) {
         default:
             break;
     }
+    // SQLite waits for a lock (the busy timeout) before it says busy, but not
+    // for a table locked within the same connection, nor when a reader's
+    // snapshot is too old for it to write.
+    if (extendedCode == SQLITE_BUSY || extendedCode == SQLITE_BUSY_TIMEOUT)
+        return Error(QStringLiteral("ORA-30006: resource busy; acquire with WAIT timeout expired"));
     switch (extendedCode & 0xff) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
@@ -98,6 +111,8 @@ Error mapError(sqlite3* db, int resultCode) {
         return databaseFileError(QString::fromUtf8(file), extended, sqlite3_system_errno(db));
     const QString message =
         db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(resultCode));
+    if ((extended & 0xff) == SQLITE_CORRUPT && file && *file)
+        return damagedFile(QString::fromUtf8(file), message);
     return mapError(message, extended);
 }
 

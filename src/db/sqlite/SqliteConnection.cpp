@@ -124,7 +124,10 @@ int SqliteConnection::authorize(void* self, int action, const char* first, const
     const auto [what, object] = request(action, first, second);
     const QString refusal = connection.access_->refusal(what, object);
     if (refusal.isEmpty()) return SQLITE_OK;
-    if (connection.refusal_.isEmpty()) connection.refusal_ = refusal;  // the first one tells
+    if (connection.refusal_.isEmpty()) {  // the first one tells
+        connection.refusal_ = refusal;
+        connection.refused_ = object;
+    }
     return SQLITE_DENY;
 }
 
@@ -161,7 +164,7 @@ std::unique_ptr<SqliteStatement> SqliteConnection::prepareOne(const QString& nat
     const int rc = sqlite3_prepare_v3(handle_->db, text.constData(), int(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &statement, &tail);
     // SQLite words a refusal its own way (and a refused function as an error).
-    if (rc != SQLITE_OK && !refusal_.isEmpty()) throw Error(refusal_);
+    if (rc != SQLITE_OK && !refusal_.isEmpty()) throw Error(refusal_, refused_);
     if (rc != SQLITE_OK) throw mapError(handle_->db, rc);
     if (!statement) throw Error(QStringLiteral("ORA-00900: invalid SQL statement"));
     if (tail && !onlyBlanks(tail)) {

@@ -94,6 +94,7 @@ private:
     std::shared_ptr<const AccessControl> access_;
     int trusted_ = 0;
     QString refusal_;  // why SQLite was told no, for the error of the prepare
+    QString refused_;  // and what to
     std::shared_ptr<SqliteHandle> handle_;
     std::unique_ptr<SqlTranslator> translator_;
     QString userName_;

@@ -35,4 +35,31 @@ TEST(ErrorMappingTest, KeepsTheHostsMessageRaisedOnTheServer) {
             << c.message;
 }
 
+// One state, two host errors: what the host tells apart by the text.
+TEST(ErrorMappingTest, TellsApartWhatOneStateCovers) {
+    const struct {
+        const char* state;
+        const char* message;
+        const char* start;
+    } cases[] = {
+        {"22P02", "invalid input syntax for type numeric: \"abc\"", "ORA-01722: invalid number ["},
+        {"22P02", "invalid input syntax for type integer: \"1,5\"", "ORA-01722: invalid number ["},
+        {"22P02", "invalid input syntax for type boolean: \"x\"", "ORA-00600: "},
+        {"55P03", "canceling statement due to lock timeout",
+         "ORA-30006: resource busy; acquire with WAIT timeout expired ["},
+        {"55P03", "could not obtain lock on row in relation \"t\"",
+         "ORA-00054: resource busy and acquire with NOWAIT specified ["},
+    };
+    for (const auto& c : cases) {
+        const QString message =
+            db::postgres::mapError(QString::fromLatin1(c.state), QString::fromUtf8(c.message))
+                .message();
+        EXPECT_TRUE(message.startsWith(QLatin1String(c.start))) << message.toStdString();
+    }
+    // A missing table is named apart from the message, which the host words without it.
+    const db::Error missing = db::postgres::mapError(
+        QStringLiteral("42P01"), QStringLiteral("relation \"KORVA_MAT.NADA\" does not exist"));
+    EXPECT_EQ(missing.object(), QStringLiteral("KORVA_MAT.NADA"));
+}
+
 }  // namespace

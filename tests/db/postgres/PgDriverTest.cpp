@@ -1,9 +1,12 @@
 // The PostgreSQL driver against a running server.
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <signal.h>
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QUrl>
+#include <functional>
 
 #include "ErrorOf.h"
 #include "QtPrinters.h"
@@ -172,6 +175,30 @@ TEST_F(PgDriverTest, OneValueServesEveryUseOfAName) {
     EXPECT_EQ(got[0][1], QStringLiteral("n:x"));
 }
 
+// As many parameters as the driver can describe run; one more is refused
+// before it reaches the server, and the connection stays.
+TEST_F(PgDriverTest, AStatementWithMoreParametersThanTheDriverReadsIsRefusedBeforeSending) {
+    const auto inList = [](int count) {
+        QStringList names;
+        for (int i = 1; i <= count; ++i)
+            names << QStringLiteral(":p%1").arg(i);
+        return QStringLiteral(
+                   "SELECT count(*) AS n FROM generate_series(1, 10) AS g"
+                   " WHERE g IN (%1)")
+            .arg(names.join(u','));
+    };
+    std::vector<QVariant> values;
+    for (int i = 1; i <= 7498; ++i)
+        values.push_back(i);
+    EXPECT_EQ(rows(inList(7498), values,
+                   std::vector<db::DataType>(values.size(), db::DataType::Integer))[0][0],
+              qlonglong(10));
+    EXPECT_EQ(errorOf([&] { connection->acquire(inList(7499)); }),
+              QStringLiteral("ORA-03001: unimplemented feature (more than 7498 distinct "
+                             "parameters in one statement)"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT 1 AS v"))[0][0], qlonglong(1));
+}
+
 // Heap in use: what holding a result in memory would show.
 size_t heapInUse() {
     return mallinfo2().uordblks;
@@ -253,7 +280,7 @@ TEST_F(PgDriverTest, ServerErrorsReadAsTheHostsAndKeepTheSqlState) {
         {"INSERT INTO u VALUES (1)", "ORA-00001: unique constraint violated", "23505"},
         {"SELECT 1 / (id - 1) FROM u", "ORA-01476: divisor is equal to zero", "22012"},
         {"SELEC 1", "ORA-00900: invalid SQL statement", "42601"},
-        {"SELECT 'x'::int", "ORA-00600", "22P02"},
+        {"SELECT 'x'::int", "ORA-01722: invalid number", "22P02"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -267,6 +294,80 @@ TEST_F(PgDriverTest, ServerErrorsReadAsTheHostsAndKeepTheSqlState) {
     connection->close();
     EXPECT_EQ(errorOf([&] { rows(QStringLiteral("SELECT 1")); }),
               QStringLiteral("ORA-03114: not connected to ORACLE"));
+}
+
+// The server process of a session stopped (SIGSTOP) while in scope, as a
+// frozen server would be.
+class FrozenBackend {
+public:
+    explicit FrozenBackend(pid_t pid) : pid_(pid), stopped_(::kill(pid, SIGSTOP) == 0) {}
+    ~FrozenBackend() {
+        if (stopped_) ::kill(pid_, SIGCONT);
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    pid_t pid_;
+    bool stopped_;
+};
+
+pid_t backendPid(db::postgres::PgConnection& c) {
+    return pid_t(c.queryNative(QStringLiteral("SELECT pg_backend_pid()")).at(0).at(0).toInt());
+}
+
+// A connection made while ERP_PG_RESPONSE_TIMEOUT is `seconds`.
+std::shared_ptr<db::postgres::PgConnection> connectWithTimeout(const QByteArray& seconds) {
+    const QByteArray saved = qgetenv("ERP_PG_RESPONSE_TIMEOUT");
+    qputenv("ERP_PG_RESPONSE_TIMEOUT", seconds);
+    const auto restore = qScopeGuard([&] {
+        if (saved.isNull())
+            qunsetenv("ERP_PG_RESPONSE_TIMEOUT");
+        else
+            qputenv("ERP_PG_RESPONSE_TIMEOUT", saved);
+    });
+    return connect();
+}
+
+TEST_F(PgDriverTest, AServerThatStopsAnsweringIsGivenUpAfterTheResponseTimeout) {
+    const auto native = connectWithTimeout("1");
+    const auto streaming = connectWithTimeout("1");
+    // Prepared while the server answers, run once it has stopped.
+    std::unique_ptr<db::Statement> prepared =
+        streaming->acquire(QStringLiteral("SELECT g FROM generate_series(1, 3) AS g"));
+    const struct {
+        std::shared_ptr<db::postgres::PgConnection> connection;
+        std::function<void()> run;
+    } cases[] = {
+        {native, [&] { native->queryNative(QStringLiteral("SELECT 1")); }},
+        {streaming, [&] { prepared->step(); }},
+    };
+    for (const auto& c : cases) {
+        const FrozenBackend frozen(backendPid(*c.connection));
+        if (!frozen.stopped()) GTEST_SKIP() << "the test may not stop the server's processes";
+        EXPECT_EQ(errorOf(c.run),
+                  QStringLiteral("ORA-12609: TNS:Receive timeout occurred (the server did not "
+                                 "answer within 1 s; the connection was closed)"));
+        EXPECT_EQ(errorOf([&] { c.connection->queryNative(QStringLiteral("SELECT 1")); }),
+                  QStringLiteral("ORA-03114: not connected to ORACLE"));
+    }
+    prepared.reset();
+
+    EXPECT_EQ(errorOf([] { connectWithTimeout("soon"); }),
+              QStringLiteral("ORA-12154: ERP_PG_RESPONSE_TIMEOUT must be a whole number of "
+                             "seconds (0: no limit), not 'soon'"));
+}
+
+// A lock waited for until lock_timeout is the host's wait timeout, not its
+// NOWAIT refusal.
+TEST_F(PgDriverTest, ALockWaitedForInVainSaysItWaited) {
+    const auto holder = connect();
+    holder->executeNative(QStringLiteral("BEGIN; SELECT pg_advisory_xact_lock(20261218)"));
+    connection->executeNative(QStringLiteral("SET lock_timeout = '10ms'"));
+    const QString message =
+        errorOf([&] { rows(QStringLiteral("SELECT pg_advisory_xact_lock(20261218)")); });
+    EXPECT_TRUE(message.startsWith(QLatin1String(
+        "ORA-30006: resource busy; acquire with WAIT timeout expired [SQLSTATE 55P03")))
+        << message.toStdString();
 }
 
 TEST_F(PgDriverTest, QueriesReachTheServerThroughTheDriverName) {

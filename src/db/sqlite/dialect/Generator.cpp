@@ -101,7 +101,9 @@ Generator::Source Generator::tableSource(const TableRef& ref) {
     const QString schema = ref.table.size() == 2 ? ref.table[0].text : QString();
     const QString name = ref.table.back().text;
     const TableInfo* table = catalog_.find(schema, name);
-    if (!table) throw Error(QStringLiteral("ORA-00942: table or view does not exist"));
+    if (!table)
+        throw Error(QStringLiteral("ORA-00942: table or view does not exist"),
+                    schema.isEmpty() ? name : schema + u'.' + name);
     Source source;
     source.name = ref.alias.text.isEmpty() ? table->name : ref.alias.text;
     source.fullName = table->fullName;
