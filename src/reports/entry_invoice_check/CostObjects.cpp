@@ -1,6 +1,7 @@
 // The cost objects of an item line: accounting item, cost object, asset
-#include <QCoreApplication>
 // (for categories that ask for one) and value.
+#include <QCoreApplication>
+
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
 #include "reporting/Band.h"

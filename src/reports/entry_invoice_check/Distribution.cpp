@@ -1,6 +1,7 @@
 // The invoice's financial distribution ("Distribuição Financeira"): a line
-#include <QCoreApplication>
 // per accounting item and cost object with its value.
+#include <QCoreApplication>
+
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
 #include "reporting/Band.h"

@@ -1,7 +1,8 @@
 // The invoice group and its header: supplier and bank details, the
-#include <QCoreApplication>
 // invoice's header values and category, the tax summary, the purchase
 // orders and due dates, and the item column headings.
+#include <QCoreApplication>
+
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
 #include "reporting/Band.h"

@@ -1,6 +1,7 @@
 // The tax summary of an invoice ("Tributações"): a line per operation code,
-#include <QCoreApplication>
 // tax and rate, the operation code on the first line of each code.
+#include <QCoreApplication>
+
 #include "EntryInvoiceReport.h"
 #include "ReportElements.h"
 #include "reporting/Band.h"
