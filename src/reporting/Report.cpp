@@ -119,6 +119,9 @@ void Report::cancel() {
 }
 
 void Report::pageDone(int index) {
+    // A step may finish several pages; once the run is cancelled, none of
+    // them is handed on or counted.
+    if (cancelRequested_) return;
     for (Device* device : runDevices_)
         if (std::find(devices().begin(), devices().end(), device) != devices().end())
             device->pageReady(*document_, index);
