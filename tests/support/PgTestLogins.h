@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
+
+namespace db::postgres {
+class PgConnection;
+}
 
 // Logins a test makes on the test server. Logins belong to the whole server,
 // not to one database: each gets a name no other test uses, and all are
@@ -16,8 +21,11 @@ public:
     // A new name made from `base` ("DEMO_1234_0"), to be dropped at the end.
     QString name(const char* base);
     // A fixed name that the test makes (through a tool), dropped at the end.
-    void adopt(const QString& name) { names_ << name; }
+    // Logins belong to the whole server, so the tests of other processes that
+    // adopt fixed names wait until this one has dropped its own.
+    void adopt(const QString& name);
 
 private:
     QStringList names_;
+    std::shared_ptr<db::postgres::PgConnection> fixedNamesLock_;
 };
