@@ -140,17 +140,22 @@ void setServerRolePassword(PgConnection& admin, const QString& roleText, const Q
         QStringLiteral("^SCRAM-SHA-256\\$(\\d+):([^$]+)\\$([^:]+):.+$"));
     const QRegularExpressionMatch key = scram.match(scramVerifier(admin, role, password));
     if (!key.hasMatch()) throw db::Error(QStringLiteral("ORA-00600: unexpected password verifier"));
-    QString sql;
-    if (!existingRole(admin, role, false))
-        sql = QStringLiteral("CREATE ROLE %1 NOLOGIN;\n").arg(identifier(admin, role));
-    sql += QStringLiteral(
-               "INSERT INTO \"KORVA\".\"PAPEL\" (\"NOME\", \"SAL\", \"HASH\", \"ITERACOES\")"
-               " VALUES (%1, %2, %3, %4) ON CONFLICT (\"NOME\") DO UPDATE SET"
-               " \"SAL\" = EXCLUDED.\"SAL\", \"HASH\" = EXCLUDED.\"HASH\","
-               " \"ITERACOES\" = EXCLUDED.\"ITERACOES\"")
-               .arg(literal(admin, role), literal(admin, key.captured(2)),
-                    literal(admin, key.captured(3)), key.captured(1));
-    inTransaction(admin, sql);
+    // The key is bound, never written into the statement: a failing
+    // statement's text reaches the server's log.
+    const bool exists = existingRole(admin, role, false);
+    admin.inTransaction([&] {
+        admin.executeNative(QStringLiteral("SET LOCAL client_min_messages = warning"));
+        if (!exists)
+            admin.executeNative(
+                QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(identifier(admin, role)));
+        admin.executeNative(
+            QStringLiteral(
+                "INSERT INTO \"KORVA\".\"PAPEL\" (\"NOME\", \"SAL\", \"HASH\", \"ITERACOES\")"
+                " VALUES ($1, $2, $3, $4) ON CONFLICT (\"NOME\") DO UPDATE SET"
+                " \"SAL\" = EXCLUDED.\"SAL\", \"HASH\" = EXCLUDED.\"HASH\","
+                " \"ITERACOES\" = EXCLUDED.\"ITERACOES\""),
+            {role, key.captured(2), key.captured(3), key.captured(1)});
+    });
 }
 
 void grantServerRight(PgConnection& admin, const QString& account, const QString& form,

@@ -33,6 +33,10 @@ public:
     // Runs statements of the server's own dialect (schema set-up, settings);
     // several may be given at once, without parameters.
     void executeNative(const QString& sql);
+    // Runs one statement of the server's own dialect with its values bound
+    // to $1, $2, … as text (a null QString binds NULL): for values that must
+    // not appear in the statement's text, as a password's key.
+    void executeNative(const QString& sql, const QStringList& values);
     // Runs one query of the server's own dialect, without parameters: its
     // rows as text, NULL as a null QString.
     std::vector<QStringList> queryNative(const QString& sql);
