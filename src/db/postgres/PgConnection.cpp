@@ -47,18 +47,13 @@ void PgConnection::executeNative(const QString& sql) {
 
 void PgConnection::executeNative(const QString& sql, const QStringList& values) {
     std::vector<QByteArray> texts;
-    texts.reserve(values.size());
-    for (const QString& value : values)
-        texts.push_back(value.toUtf8());
     std::vector<const char*> pointers;
-    for (int i = 0; i < values.size(); ++i)
-        pointers.push_back(values[i].isNull() ? nullptr : texts[i].constData());
-    pg_conn* conn = handle_->ready();
-    const Result result =
-        handle_->resultOf(PQsendQueryParams(conn, sql.toUtf8().constData(), int(pointers.size()),
-                                            nullptr, pointers.data(), nullptr, nullptr, 0));
-    const ExecStatusType status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
+    texts.reserve(values.size());
+    for (const QString& value : values) {
+        texts.push_back(value.toUtf8());
+        pointers.push_back(value.isNull() ? nullptr : texts.back().constData());
+    }
+    handle_->execute(sql.toUtf8().constData(), pointers);
 }
 
 std::vector<QStringList> PgConnection::queryNative(const QString& sql) {

@@ -26,6 +26,13 @@ bool copying(const pg_result* result) {
     return status == PGRES_COPY_IN || status == PGRES_COPY_OUT || status == PGRES_COPY_BOTH;
 }
 
+// A statement's result, or the server's error (the host's wording).
+Result succeeded(Result result) {
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
+    return result;
+}
+
 }  // namespace
 
 void ResultDeleter::operator()(pg_result* result) const {
@@ -44,10 +51,12 @@ pg_conn* PgHandle::ready(const PgStatement* next) {
 }
 
 Result PgHandle::execute(const char* sql) {
-    Result result = resultOf(PQsendQuery(ready(), sql));
-    const ExecStatusType status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw resultError(result.get());
-    return result;
+    return succeeded(resultOf(PQsendQuery(ready(), sql)));
+}
+
+Result PgHandle::execute(const char* sql, const std::vector<const char*>& values) {
+    return succeeded(resultOf(PQsendQueryParams(ready(), sql, int(values.size()), nullptr,
+                                                values.data(), nullptr, nullptr, 0)));
 }
 
 void PgHandle::executeQuietly(const char* sql) noexcept {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "db/Error.h"
 
@@ -43,6 +44,9 @@ struct PgHandle {
     // Sends `sql`, of the server's own dialect, once the connection is free:
     // its result, or the server's error (the host's wording).
     Result execute(const char* sql);
+    // The same for one statement with `values` bound to $1, $2, … as text
+    // (a null pointer binds NULL).
+    Result execute(const char* sql, const std::vector<const char*>& values);
     // The same where nothing may throw (clean-up): the answer is dropped.
     void executeQuietly(const char* sql) noexcept;
     // What was just sent (`sent`, libpq's answer to sending it) comes to, as
